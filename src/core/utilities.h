@@ -1,0 +1,30 @@
+// Folders, names, validation and the few direct Windows operations the utility needs.
+// None of these throws; failures come back as plain results.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace tarvo {
+
+QString appDataDirPath();
+QString appDirPath();
+QString defaultClientName();
+bool isValidResolverId(const QString& text);
+QString osVersionText();
+
+// Runs `program` through the shell (elevated: verb "runas") and waits up to waitMilliseconds.
+// Answers the exit code, 1223 (elevation refused), 1460 (time-out), 1067 (wait failed),
+// 6 (no process handle) or another Windows error code of the launch.
+int executeCommand(const QString& program, const QStringList& arguments, bool elevated,
+                   int waitMilliseconds);
+QString quoteArgument(const QString& argument);
+
+QString fileVersionString(const QString& filePath, const QString& name);
+bool isLaunchAtStartupConfiguredInOS();
+bool launchAtStartup(bool launch);
+QString serviceCommandLine(const std::wstring& serviceName);
+int showErrorMessageBox(void* owner, const QString& title, unsigned type, const char* format, ...);
+
+} // namespace tarvo

@@ -1,0 +1,61 @@
+// What the contract suite needs from the machine it runs on, beyond the seam itself: ways to
+// set up services, files with version resources and signatures, and a helper program.
+// One implementation per backend (fixture_standin.cpp, fixture_win32.cpp).
+#pragma once
+
+#include <string>
+
+namespace contract {
+
+enum class SignedKind {
+    Unsigned,        // no signature at all
+    Publisher,       // signed by the expected publisher (kPublisher)
+    Tampered,        // signed by the expected publisher, then one byte changed
+    OtherPublisher,  // signed by "Other Publisher Ltd"
+    CaseDiffers,     // signed by kPublisher in other letter case
+};
+
+enum class VersionKind {
+    None,     // no version resource
+    Release,  // ProductVersion "1.2.3.4"
+    Dev,      // ProductVersion "1.2.3-dev"
+};
+
+// The publisher name the fixtures sign with; the suite compares signer names against it.
+inline const wchar_t* const kPublisher = L"Brevane Test Publisher";
+
+class Fixture {
+public:
+    virtual ~Fixture() = default;
+
+    // A program that understands (its first argument selects):
+    //   exit N                      exits with N
+    //   sleep MS                    sleeps MS milliseconds, then exits 0
+    //   argv FILE ARG...            writes its arguments after FILE, one per line (UTF-8), to FILE
+    //   hold-event NAME READYFILE   creates the named event, writes READYFILE, then waits until
+    //                               READYFILE is removed (or 30 s pass)
+    virtual std::wstring helperProgram() = 0;
+
+    // Installs (or replaces) a service with that name and full command line, running or stopped.
+    virtual bool installService(const std::wstring& name, const std::wstring& commandLine,
+                                bool running) = 0;
+    virtual void removeService(const std::wstring& name) = 0;
+    // Makes the service refuse every open for lack of rights; false where the backend cannot
+    // (Windows under Wine has no access denial).
+    virtual bool denyServiceAccess(const std::wstring& name) = 0;
+
+    // A file (an executable) of the given kind; the same path for the same kind within a run.
+    virtual std::wstring signedFile(SignedKind kind) = 0;
+    virtual std::wstring versionedFile(VersionKind kind) = 0;
+
+    // A folder the suite may write to.
+    virtual std::wstring scratchDir() = 0;
+
+    // True under Wine: cases that only real Windows (or the stand-in) shows are skipped there.
+    virtual bool isWine() = 0;
+};
+
+// The fixture of the backend this suite was built for.
+Fixture& fixture();
+
+} // namespace contract
