@@ -11,6 +11,9 @@ namespace tarvo {
 QString appDataDirPath();
 QString appDirPath();
 QString defaultClientName();
+// The client name that a host name gives: spaces become "-", every other character outside
+// ASCII letters, digits and "-" is dropped. defaultClientName applies it to this machine.
+QString clientNameFromHostName(const QString& hostName);
 bool isValidResolverId(const QString& text);
 QString osVersionText();
 

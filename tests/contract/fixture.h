@@ -51,6 +51,14 @@ public:
     // A folder the suite may write to.
     virtual std::wstring scratchDir() = 0;
 
+    // Makes the shell refuse elevation (verb "runas") as if the user declined the prompt, or
+    // allows it again; false where the backend cannot (Wine has no elevation prompt).
+    virtual bool refuseElevation(bool refuse)
+    {
+        (void)refuse;
+        return false;
+    }
+
     // True under Wine: cases that only real Windows (or the stand-in) shows are skipped there.
     virtual bool isWine() = 0;
 };

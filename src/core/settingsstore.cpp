@@ -1,0 +1,135 @@
+#include "settingsstore.h"
+
+#include "constants.h"
+#include "legacy/legacyappsupport.h"
+#include "utilities.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+namespace tarvo::SettingsStore {
+
+namespace {
+
+const QString kFileNameFormat = QStringLiteral("%1/brevane_utility.ini");
+
+// QSettings reads lazily and, when it writes, rewrites the whole file from what it could
+// parse: a write into a file it could not read (fully) would drop every other setting in it.
+// Writers therefore go ahead only when the file read back cleanly.
+bool readable(QSettings& settings, const char* writer)
+{
+    settings.allKeys();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qWarning() << writer << "- the settings file cannot be read, nothing written:"
+               << settings.fileName() << settings.status();
+    return false;
+}
+
+} // namespace
+
+QString filePath()
+{
+    return kFileNameFormat.arg(appDataDirPath());
+}
+
+QString clientName()
+{
+    QString name;
+    {
+        QSettings settings(filePath(), QSettings::IniFormat);
+        if (settings.contains(kClientNameKey))
+            name = settings.value(kClientNameKey).toString();
+    }
+    if (name.isEmpty())
+        name = LegacyAppSupport::clientName();
+    if (name.isEmpty())
+        name = defaultClientName();
+    return name;
+}
+
+void setClientName(const QString& clientName)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    if (readable(settings, "setClientName"))
+        settings.setValue(kClientNameKey, clientName);
+}
+
+QString resolverId()
+{
+    QString id;
+    bool stored = false;
+    {
+        QSettings settings(filePath(), QSettings::IniFormat);
+        stored = settings.contains(kResolverIdKey);
+        if (stored)
+            id = settings.value(kResolverIdKey).toString();
+    }
+    if (!stored)
+        id = LegacyAppSupport::resolverId();
+    return isValidResolverId(id) ? id : QString();
+}
+
+void setResolverId(const QString& resolverId)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    if (!readable(settings, "setResolverId"))
+        return;
+    if (isValidResolverId(resolverId))
+        settings.setValue(kResolverIdKey, resolverId);
+    else
+        settings.remove(kResolverIdKey);
+}
+
+QString language()
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.beginGroup(kPreferencesGroup);
+    return settings.contains(kLanguageKey) ? settings.value(kLanguageKey).toString() : QString();
+}
+
+void setLanguage(const QString& language)
+{
+    if (language.isEmpty())
+        return;
+    QSettings settings(filePath(), QSettings::IniFormat);
+    if (!readable(settings, "setLanguage"))
+        return;
+    settings.beginGroup(kPreferencesGroup);
+    settings.setValue(kLanguageKey, language);
+}
+
+int mode()
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.beginGroup(kPreferencesGroup);
+    return settings.contains(kModeKey) && settings.value(kModeKey).toInt() == 1 ? 1 : 0;
+}
+
+QString protocol()
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    settings.beginGroup(kPreferencesGroup);
+    const bool doh3 =
+            settings.contains(kProtocolKey) && settings.value(kProtocolKey).toInt() == 1;
+    return doh3 ? QStringLiteral("doh3") : QStringLiteral("doh");
+}
+
+bool isNativeModeConfigured()
+{
+    return LegacyAppSupport::isNativeModeConfigured();
+}
+
+void migrate()
+{
+    const QString oldPath = kFileNameFormat.arg(appDirPath());
+    const QString newPath = filePath();
+    if (!QFile::exists(oldPath) || QFile::exists(newPath))
+        return;
+    QDir().mkpath(appDataDirPath());
+    QFile::copy(oldPath, newPath);
+}
+
+} // namespace tarvo::SettingsStore

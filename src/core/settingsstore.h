@@ -1,0 +1,38 @@
+// Accessors of the settings file "<appDataDirPath>/brevane_utility.ini". Each call opens its
+// own QSettings on the file, so the GUI thread, pool tasks and the QML Settings objects stay
+// consistent through Qt's file locking and re-reading.
+#pragma once
+
+#include <QString>
+
+namespace tarvo::SettingsStore {
+
+QString filePath();
+
+// The stored name; an empty or missing one falls back to the registry value of an earlier
+// version, then to defaultClientName.
+QString clientName();
+void setClientName(const QString& clientName);
+
+// The stored resolver ID when valid. Only a missing key falls back to the registry value of an
+// earlier version; a stored empty or invalid value gives an empty ID.
+QString resolverId();
+// Stores a valid ID; anything else removes the key.
+void setResolverId(const QString& resolverId);
+
+QString language();
+// An empty tag writes nothing.
+void setLanguage(const QString& language);
+
+// 1 (native) only when "Preferences/mode" holds 1, else 0 (managed).
+int mode();
+// "doh3" when "Preferences/protocol" holds 1, else "doh".
+QString protocol();
+
+bool isNativeModeConfigured();
+
+// Copies the settings file of an earlier version from the executable's folder into the data
+// folder when only the former exists. The old file stays.
+void migrate();
+
+} // namespace tarvo::SettingsStore

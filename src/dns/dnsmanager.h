@@ -1,0 +1,96 @@
+// The DNS configuration state and the three user-facing flows: configure (profile request,
+// then the daemon start), state query (daemon service, native mode, IP verification) and
+// restore (daemon stop with an optional deactivation PIN, or the native-mode restore).
+// Everything here runs on the GUI thread; long operations run as pool tasks whose single
+// result comes back through a watcher. Every request is answered by exactly one signal.
+#pragma once
+
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+#include "dnsstate.h"
+#include "tarvomanager.h"
+
+class QNetworkReply;
+
+namespace tarvo {
+
+class DnsManager : public QObject {
+    Q_OBJECT
+public:
+    explicit DnsManager(QObject* parent = nullptr);
+    ~DnsManager() override;
+
+    // Answered by dnsConfigured, dnsConfigureError or invalidResolverId; by nothing when the
+    // stored mode is 1 and the profile was valid.
+    void configureDns(const QString& resolverId, const QString& clientName);
+    // The interface stops waiting; whatever is under way runs to its end and answers as usual.
+    void cancelConfigureDns();
+    // Starts the state query; answered by isConfiguredResult.
+    void isConfigured();
+    // Answered by dnsRestored, pinRequired or dnsRestoreError. An empty PIN means none.
+    void restore(const QString& resolverId, const QString& pin);
+
+    DnsState state() const;
+    TarvoManager& tarvoManager();
+    bool isTarvoDevBuildInstalled();
+    bool isTarvoUpdateAvailable();
+
+signals:
+    void isConfiguredResult(tarvo::DnsState result);
+    void dnsConfigured();
+    void dnsConfigureError(const QString& error);
+    void dnsRestored();
+    void dnsRestoreError(const QString& error);
+    void invalidResolverId();
+    void pinRequired();
+
+private slots:
+    // The state query's pool-side work.
+    tarvo::DnsState isConfiguredByApp();
+    void onCheckIfPinRequired(QNetworkReply* reply);
+    void onRequestDnsProfileFinished(QNetworkReply* reply);
+    void onVerifyBrevaneUrlFinished(QNetworkReply* reply);
+
+private:
+    void configureDns();
+    void stopTarvo(const QString& pin);
+    void restoreFromNativeMode();
+
+    // The network half (dnsmanager_api.cpp).
+    QNetworkReply* requestDnsProfile(int transferTimeout);
+    void parseDnsProfile(const QByteArray& body);
+    static QJsonObject parseError(const QJsonObject& root);
+    void checkUserConfiguredDns();
+
+    // Completion handlers of the pool tasks.
+    void onStateQueryFinished();
+    void onStartFinished();
+    void onStopFinished();
+    void onNativeRestoreFinished();
+
+    // Changes the state as the result of a configuration or restore: answers of state queries
+    // sent before this moment no longer decide the state.
+    void setSettledState(DnsState newState);
+
+    DnsState dnsState = kNone;
+    TarvoManager daemon;
+    QNetworkAccessManager networkAccessManager;
+    QFutureWatcher<DnsState> stateQueryWatcher;
+    QFutureWatcher<VN_ERROR_CODE> tarvoTaskWatcher;
+    QFutureWatcher<bool> nativeRestoreWatcher;
+    QString resolverId;
+    QJsonObject resolver;
+    bool isFreeResolver = false;
+
+    // Bumped whenever a configuration or restore settles the state; a state query remembers
+    // the value it started with.
+    quint64 settledGeneration = 0;
+    quint64 queryGeneration = 0;
+};
+
+} // namespace tarvo
