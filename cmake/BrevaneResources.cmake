@@ -171,6 +171,7 @@ function(brevane_add_resources target)
         RESOURCE_PREFIX /qt/qml
         NO_PLUGIN
         OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/qml/brevane"
+        TYPEINFO brevane.qmltypes
         QML_FILES ${qml_files}
         RESOURCES ${dir_files})
 

@@ -49,10 +49,10 @@ QString fileVersionString(const QString& filePath, const QString& name)
     for (std::size_t offset = 0; offset + 4 <= translations.size(); offset += 4) {
         const uint16_t language = littleEndian16(translations.data() + offset);
         const uint16_t codePage = littleEndian16(translations.data() + offset + 2);
-        const QString subBlock = QString::asprintf("\\StringFileInfo\\%04x%04x\\", language,
-                                                   codePage)
-                                         .append(name)
-                                         .left(kSubBlockCapacity - 1);
+        const QString subBlock
+                = QString::asprintf("\\StringFileInfo\\%04x%04x\\", language, codePage)
+                          .append(name)
+                          .left(kSubBlockCapacity - 1);
         std::vector<uint8_t> value;
         if (versions->queryValue(block, subBlock.toStdWString(), value) && value.size() >= 2)
             return stringValue(value);

@@ -34,11 +34,11 @@ bool launchAtStartup(bool launch)
     platform::Handle key = platform::kNullHandle;
 
     if (!launch) {
-        const uint32_t opened = registry->openKey(platform::RegRoot::CurrentUser, kRunKey,
-                                                  platform::reg::kRead | platform::reg::kWrite,
-                                                  key);
+        const uint32_t opened
+                = registry->openKey(platform::RegRoot::CurrentUser, kRunKey,
+                                    platform::reg::kRead | platform::reg::kWrite, key);
         if (opened == platform::err::kFileNotFound)
-            return true;  // no Run key, so no value either
+            return true; // no Run key, so no value either
         if (opened != platform::err::kSuccess) {
             qCritical() << "launchAtStartup RegOpenKeyEx failed:" << opened;
             return false;
@@ -53,8 +53,8 @@ bool launchAtStartup(bool launch)
     }
 
     const QString command = QLatin1Char('"')
-            + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
-            + QStringLiteral("\" --launchedAtStartup");
+                            + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
+                            + QStringLiteral("\" --launchedAtStartup");
     const uint32_t created = registry->createKey(platform::RegRoot::CurrentUser, kRunKey,
                                                  platform::reg::kRead | platform::reg::kWrite, key);
     if (created != platform::err::kSuccess) {
@@ -63,9 +63,9 @@ bool launchAtStartup(bool launch)
     }
     // REG_SZ: UTF-16 with its terminating zero.
     const std::u16string text = command.toStdU16String();
-    const uint32_t written = registry->setValue(
-            key, kRunValue, platform::reg::kSz, reinterpret_cast<const uint8_t*>(text.c_str()),
-            uint32_t((text.size() + 1) * sizeof(char16_t)));
+    const uint32_t written = registry->setValue(key, kRunValue, platform::reg::kSz,
+                                                reinterpret_cast<const uint8_t*>(text.c_str()),
+                                                uint32_t((text.size() + 1) * sizeof(char16_t)));
     registry->closeKey(key);
     if (written != platform::err::kSuccess) {
         qCritical() << "launchAtStartup RegSetValueEx failed:" << written;

@@ -19,8 +19,7 @@ int showErrorMessageBox(void* owner, const QString& title, unsigned type, const 
     va_end(arguments);
     text.truncate(kMessageCapacity - 1);
     return platform::current().dialogs->messageBox(reinterpret_cast<platform::Handle>(owner),
-                                                   text.toStdWString(), title.toStdWString(),
-                                                   type);
+                                                   text.toStdWString(), title.toStdWString(), type);
 }
 
 } // namespace tarvo

@@ -9,7 +9,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr uint8_t kNtWorkstation = 1;  // VER_NT_WORKSTATION
+constexpr uint8_t kNtWorkstation = 1; // VER_NT_WORKSTATION
 constexpr uint32_t kFirstWindows11Build = 22000;
 
 // The update build revision ("UBR"), 0 when it is missing or not a number.

@@ -32,7 +32,9 @@ public:
     }
 };
 
-SingleAppInstance::SingleAppInstance() : d(new SingleAppInstancePrivate) {}
+SingleAppInstance::SingleAppInstance()
+    : d(new SingleAppInstancePrivate)
+{}
 
 SingleAppInstance::~SingleAppInstance()
 {
@@ -73,8 +75,8 @@ void writeGuardLog(const char* format, ...)
 
     QFile file(appDataDirPath() + QStringLiteral("/brevane_singleappinstanceguard.log"));
     const QIODevice::OpenMode mode = QFileInfo(file.fileName()).size() < kGuardLogLimit
-            ? QIODevice::Append
-            : QIODevice::WriteOnly | QIODevice::Truncate;
+                                             ? QIODevice::Append
+                                             : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file.open(mode | QIODevice::Text))
         return;
     QTextStream out(&file);

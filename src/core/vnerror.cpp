@@ -67,7 +67,7 @@ QString errorText(int code)
                 "An unexpected application error occurred. Please see the log for details.");
         break;
     }
-    return QObject::staticMetaObject.tr(text);
+    return QObject::staticMetaObject.tr(text, nullptr);
 }
 
 QString exceptionText(const vn_exception& exception)

@@ -1,37 +1,242 @@
 #include "dnsmanager.h"
 
+#include "legacy/legacyappsupport.h"
+#include "settingsstore.h"
+#include "vnerror.h"
+
+#include <QDebug>
 #include <QNetworkReply>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tarvo {
+
+namespace {
+
+constexpr int kProfileTimeoutMs = 30000;
+constexpr int kPinCheckTimeoutMs = 10000;
+
+} // namespace
 
 void registerDnsStateMetaType() { qRegisterMetaType<tarvo::DnsState>("tarvo::DnsState"); }
 
 DnsManager::DnsManager(QObject* parent) : QObject(parent) { registerDnsStateMetaType(); }
-DnsManager::~DnsManager() = default;
 
-void DnsManager::configureDns(const QString&, const QString&) {}
-void DnsManager::cancelConfigureDns() {}
-void DnsManager::isConfigured() {}
-void DnsManager::restore(const QString&, const QString&) {}
+DnsManager::~DnsManager()
+{
+    // No handler may run on a half-destroyed manager, and the pool tasks use the daemon
+    // member, so it has to outlive them.
+    const auto replies = networkAccessManager.findChildren<QNetworkReply*>();
+    for (QNetworkReply* reply : replies)
+        reply->disconnect(this);
+    stateQueryWatcher.disconnect(this);
+    tarvoTaskWatcher.disconnect(this);
+    nativeRestoreWatcher.disconnect(this);
+    stateQueryWatcher.waitForFinished();
+    tarvoTaskWatcher.waitForFinished();
+    nativeRestoreWatcher.waitForFinished();
+}
+
 DnsState DnsManager::state() const { return dnsState; }
+
 TarvoManager& DnsManager::tarvoManager() { return daemon; }
+
 bool DnsManager::isTarvoDevBuildInstalled() { return daemon.isTarvoDevBuildInstalled(); }
+
 bool DnsManager::isTarvoUpdateAvailable() { return daemon.isTarvoUpdateAvailable(); }
-DnsState DnsManager::isConfiguredByApp() { return kNone; }
-void DnsManager::onCheckIfPinRequired(QNetworkReply*) {}
-void DnsManager::onRequestDnsProfileFinished(QNetworkReply*) {}
-void DnsManager::onVerifyBrevaneUrlFinished(QNetworkReply*) {}
-void DnsManager::configureDns() {}
-void DnsManager::stopTarvo(const QString&) {}
-void DnsManager::restoreFromNativeMode() {}
-QNetworkReply* DnsManager::requestDnsProfile(int) { return nullptr; }
-void DnsManager::parseDnsProfile(const QByteArray&) {}
-QJsonObject DnsManager::parseError(const QJsonObject&) { return {}; }
-void DnsManager::checkUserConfiguredDns() {}
-void DnsManager::onStateQueryFinished() {}
-void DnsManager::onStartFinished() {}
-void DnsManager::onStopFinished() {}
-void DnsManager::onNativeRestoreFinished() {}
-void DnsManager::setSettledState(DnsState newState) { dnsState = newState; }
+
+void DnsManager::setSettledState(DnsState newState)
+{
+    dnsState = newState;
+    settledState = newState;
+    ++settledGeneration;
+}
+
+DnsState DnsManager::reportableState() const
+{
+    // A newer state query may have set kNone meanwhile; it answers for itself.
+    return dnsState != kNone ? dnsState : settledState;
+}
+
+// ------------------------------------------------------------------------ configuration
+
+void DnsManager::configureDns(const QString& resolverId, const QString& clientName)
+{
+    this->resolverId = resolverId;
+    SettingsStore::setClientName(clientName);
+
+    QNetworkReply* reply = requestDnsProfile(kProfileTimeoutMs);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply] { onRequestDnsProfileFinished(reply); });
+}
+
+void DnsManager::cancelConfigureDns()
+{
+    // Nothing is stopped: the request or task under way answers as usual.
+}
+
+void DnsManager::configureDns()
+{
+    // A native-mode configuration is only ever left over from an earlier version; the
+    // interface shows its install hint and the request has no further effect.
+    if (SettingsStore::mode() == 1)
+        return;
+
+    const QString id = resolverId;
+    const bool free = isFreeResolver;
+    connect(&tarvoTaskWatcher, &QFutureWatcherBase::finished, this, &DnsManager::onStartFinished);
+    tarvoTaskWatcher.setFuture(QtConcurrent::run([this, id, free]() -> VN_ERROR_CODE {
+        try {
+            const QString clientName = free ? QString() : SettingsStore::clientName();
+            return daemon.start(id, clientName);
+        } catch (...) {
+            qCritical() << "DnsManager - the start task failed unexpectedly";
+            return VN_START_FAILED;
+        }
+    }));
+}
+
+void DnsManager::onStartFinished()
+{
+    tarvoTaskWatcher.disconnect(this);
+    const VN_ERROR_CODE code = tarvoTaskWatcher.result();
+    if (code == VN_SUCCESS) {
+        setSettledState(kConfiguredByApp);
+        SettingsStore::setResolverId(resolverId);
+        emit dnsConfigured();
+    } else {
+        setSettledState(kError);
+        emit dnsConfigureError(errorText(code));
+    }
+}
+
+// ------------------------------------------------------------------------ state query
+
+void DnsManager::isConfigured()
+{
+    dnsState = kNone;
+    queryGeneration = settledGeneration;
+    stateQueryWatcher.disconnect(this);
+    connect(&stateQueryWatcher, &QFutureWatcherBase::finished, this,
+            &DnsManager::onStateQueryFinished);
+    stateQueryWatcher.setFuture(QtConcurrent::run([this] { return isConfiguredByApp(); }));
+}
+
+DnsState DnsManager::isConfiguredByApp()
+{
+    try {
+        const std::optional<bool> running = daemon.isServiceRunning();
+        if (!running)
+            return kError;
+        if (*running)
+            return kConfiguredByApp;
+        if (SettingsStore::isNativeModeConfigured())
+            return kConfiguredByAppNativeMode;
+        return kNone;
+    } catch (...) {
+        qCritical() << "DnsManager::isConfiguredByApp failed unexpectedly";
+        return kError;
+    }
+}
+
+void DnsManager::onStateQueryFinished()
+{
+    stateQueryWatcher.disconnect(this);
+    const DnsState found = stateQueryWatcher.result();
+    if (queryGeneration != settledGeneration) {
+        qInfo() << "DnsManager - a configuration or restore settled the state during the state"
+                   " query; keeping state"
+                << int(reportableState());
+        emit isConfiguredResult(reportableState());
+        return;
+    }
+    dnsState = found;
+    if (found != kNone)
+        emit isConfiguredResult(dnsState);
+    else
+        checkUserConfiguredDns(queryGeneration);
+}
+
+// ------------------------------------------------------------------------ restore
+
+void DnsManager::restore(const QString& resolverId, const QString& pin)
+{
+    switch (dnsState) {
+    case kConfiguredByAppNativeMode:
+        restoreFromNativeMode();
+        return;
+    case kConfiguredByApp: {
+        if (!resolverId.isEmpty())
+            this->resolverId = resolverId;
+        if (!pin.isEmpty() || this->resolverId.isEmpty()) {
+            stopTarvo(pin);
+            return;
+        }
+        QNetworkReply* reply = requestDnsProfile(kPinCheckTimeoutMs);
+        connect(reply, &QNetworkReply::finished, this,
+                [this, reply] { onCheckIfPinRequired(reply); });
+        return;
+    }
+    default:
+        qCritical() << "**Logic Error** DnsManager::restore invoked for invalid DNS state"
+                    << int(dnsState);
+        emit dnsRestoreError(errorText(VN_SUCCESS));
+        return;
+    }
+}
+
+void DnsManager::stopTarvo(const QString& pin)
+{
+    const QString pinCopy = pin;
+    connect(&tarvoTaskWatcher, &QFutureWatcherBase::finished, this, &DnsManager::onStopFinished);
+    tarvoTaskWatcher.setFuture(QtConcurrent::run([this, pinCopy]() -> VN_ERROR_CODE {
+        try {
+            return daemon.stop(pinCopy);
+        } catch (...) {
+            qCritical() << "DnsManager - the stop task failed unexpectedly";
+            return VN_STOP_FAILED;
+        }
+    }));
+}
+
+void DnsManager::onStopFinished()
+{
+    tarvoTaskWatcher.disconnect(this);
+    const VN_ERROR_CODE code = tarvoTaskWatcher.result();
+    if (code == VN_SUCCESS) {
+        setSettledState(kNotConfigured);
+        emit dnsRestored();
+    } else if (code == VN_PIN_REQUIRED) {
+        emit pinRequired();
+    } else {
+        // The state stays, so that the user can try again.
+        emit dnsRestoreError(errorText(code));
+    }
+}
+
+void DnsManager::restoreFromNativeMode()
+{
+    connect(&nativeRestoreWatcher, &QFutureWatcherBase::finished, this,
+            &DnsManager::onNativeRestoreFinished);
+    nativeRestoreWatcher.setFuture(QtConcurrent::run([]() -> bool {
+        try {
+            return LegacyAppSupport::restoreDnsConfiguration();
+        } catch (...) {
+            qCritical() << "DnsManager - the native restore task failed unexpectedly";
+            return false;
+        }
+    }));
+}
+
+void DnsManager::onNativeRestoreFinished()
+{
+    nativeRestoreWatcher.disconnect(this);
+    if (nativeRestoreWatcher.result()) {
+        setSettledState(kNotConfigured);
+        emit dnsRestored();
+    } else {
+        setSettledState(kError);
+        emit dnsRestoreError(errorText(VN_SUCCESS));
+    }
+}
 
 } // namespace tarvo

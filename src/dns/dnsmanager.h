@@ -65,7 +65,8 @@ private:
     QNetworkReply* requestDnsProfile(int transferTimeout);
     void parseDnsProfile(const QByteArray& body);
     static QJsonObject parseError(const QJsonObject& root);
-    void checkUserConfiguredDns();
+    // `generation`: the settled generation the state query started from.
+    void checkUserConfiguredDns(quint64 generation);
 
     // Completion handlers of the pool tasks.
     void onStateQueryFinished();
@@ -76,6 +77,9 @@ private:
     // Changes the state as the result of a configuration or restore: answers of state queries
     // sent before this moment no longer decide the state.
     void setSettledState(DnsState newState);
+    // What a state query overtaken by a configuration or restore reports instead of its own
+    // finding.
+    DnsState reportableState() const;
 
     DnsState dnsState = kNone;
     TarvoManager daemon;
@@ -89,6 +93,7 @@ private:
 
     // Bumped whenever a configuration or restore settles the state; a state query remembers
     // the value it started with.
+    DnsState settledState = kNone;
     quint64 settledGeneration = 0;
     quint64 queryGeneration = 0;
 };

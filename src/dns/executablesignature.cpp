@@ -12,9 +12,9 @@ namespace {
 constexpr uint32_t kMaxSignerInfoSize = 2147483646;
 } // namespace
 
-ExecutableSignature::ExecutableSignature() : d(std::make_unique<ExecutableSignaturePrivate>(this))
-{
-}
+ExecutableSignature::ExecutableSignature()
+    : d(std::make_unique<ExecutableSignaturePrivate>(this))
+{}
 
 ExecutableSignature::~ExecutableSignature() = default;
 
@@ -81,7 +81,7 @@ bool ExecutableSignaturePrivate::verify(const QString& path, platform::Handle he
     }
     if (size < 1 || size > kMaxSignerInfoSize) {
         lastError = QStringLiteral("CryptMsgGetParam(size check) returned an out-of-bounds size: ")
-                + QString::number(size);
+                    + QString::number(size);
         return false;
     }
 

@@ -31,7 +31,9 @@ private:
 
 class ExecutableSignaturePrivateBase {
 public:
-    explicit ExecutableSignaturePrivateBase(ExecutableSignature* q) : q(q) {}
+    explicit ExecutableSignaturePrivateBase(ExecutableSignature* q)
+        : q(q)
+    {}
     virtual ~ExecutableSignaturePrivateBase() = default;
     virtual bool verify(const QString& path) = 0;
     virtual bool verify(const QString& path, platform::Handle heldFile) = 0;

@@ -39,8 +39,7 @@ void ServiceControl::openSCM(uint32_t desiredAccess, const wchar_t* machine)
 {
     close();
     platform::Handle handle = platform::kNullHandle;
-    const uint32_t code =
-            platform::current().services->openManager(machine, desiredAccess, handle);
+    const uint32_t code = platform::current().services->openManager(machine, desiredAccess, handle);
     if (code == platform::err::kSuccess) {
         scmHandle = handle;
         if (machine)
@@ -55,8 +54,8 @@ void ServiceControl::openSCM(uint32_t desiredAccess, const wchar_t* machine)
     case platform::err::kInvalidParameter:
         fail(code, L"openSCM: one of the parameters is incorrect");
     default:
-        fail(code, L"openSCM failed to open SCM on server " + server + L" - "
-                           + std::to_wstring(code));
+        fail(code,
+             L"openSCM failed to open SCM on server " + server + L" - " + std::to_wstring(code));
     }
 }
 
@@ -87,11 +86,11 @@ void ServiceControl::openService(const wchar_t* name, uint32_t desiredAccess)
     case platform::err::kInvalidName:
         fail(code, L"openService: service name parameter has an invalid format - " + service);
     case platform::err::kServiceDoesNotExist:
-        fail(code, L"openService: no service with the specified name exists on this server - "
-                           + service);
+        fail(code,
+             L"openService: no service with the specified name exists on this server - " + service);
     default:
-        fail(code, L"openService failed to open service " + service + L" - "
-                           + std::to_wstring(code));
+        fail(code,
+             L"openService failed to open service " + service + L" - " + std::to_wstring(code));
     }
 }
 
@@ -120,19 +119,17 @@ std::wstring ServiceControl::queryServiceConfig()
         const uint32_t bufferSize = bytesNeeded;
         code = scm->queryConfig(serviceHandle, bufferSize, bytesNeeded, binaryPathName);
         if (code == platform::err::kInsufficientBuffer)
-            fail(code,
-                 L"queryServiceConfig: insufficient buffer space to query the service's "
-                 L"configuration - "
-                         + serviceName);
+            fail(code, L"queryServiceConfig: insufficient buffer space to query the service's "
+                       L"configuration - "
+                               + serviceName);
     }
     switch (code) {
     case platform::err::kSuccess:
         return binaryPathName;
     case platform::err::kAccessDenied:
-        fail(code,
-             L"queryServiceConfig: insufficient user rights to query the service's "
-             L"configuration - "
-                     + serviceName);
+        fail(code, L"queryServiceConfig: insufficient user rights to query the service's "
+                   L"configuration - "
+                           + serviceName);
     case platform::err::kInvalidHandle:
         fail(code, L"queryServiceConfig: the service has not been opened - " + serviceName);
     default:
@@ -160,8 +157,8 @@ uint32_t ServiceControl::queryServiceStatus()
     case platform::err::kSuccess:
         return state;
     case platform::err::kAccessDenied:
-        fail(code, L"queryServiceStatus: insufficient user rights to query the service - "
-                           + serviceName);
+        fail(code,
+             L"queryServiceStatus: insufficient user rights to query the service - " + serviceName);
     case platform::err::kInvalidHandle:
         fail(code, L"queryServiceStatus: the service has not been opened - " + serviceName);
     default:

@@ -8,7 +8,8 @@
 //       otherwise removes the service
 //   tarvo run ...        the service itself (Windows: a service that idles until stopped)
 //
-// Exit codes: 0 success, 2 bad usage, 126 PIN required or wrong, 1 any other failure.
+// Exit codes: 0 success, 2 bad usage, 126 PIN required or wrong, 1 any other failure (such as
+// running without administrator rights).
 // Steering (the stand-in machine's knobs; on Windows the environment variables
 // BREVANE_DAEMON_PIN, BREVANE_DAEMON_START_EXIT, BREVANE_DAEMON_STOP_EXIT, BREVANE_DAEMON_HANG):
 //   daemon.pin, daemon.start.exit, daemon.stop.exit, daemon.hang (seconds to sleep first).
@@ -22,8 +23,8 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include "platform/platform.h"
 #include "standin/control.h"
@@ -194,9 +195,9 @@ void rotate(const std::string& path)
 class Log {
 public:
     Log(const std::string& path, bool append, bool verbose)
-        : file_(path.empty() ? nullptr : openFile(path, append ? "ab" : "wb")), verbose_(verbose)
-    {
-    }
+        : file_(path.empty() ? nullptr : openFile(path, append ? "ab" : "wb"))
+        , verbose_(verbose)
+    {}
     ~Log()
     {
         if (file_)
@@ -229,22 +230,21 @@ private:
 #ifdef _WIN32
 bool installService(const std::string& commandLine, std::string& error)
 {
-    SC_HANDLE scm = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT | SC_MANAGER_CREATE_SERVICE);
+    SC_HANDLE scm
+        = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT | SC_MANAGER_CREATE_SERVICE);
     if (!scm) {
         error = "OpenSCManager failed " + std::to_string(GetLastError());
         return false;
     }
     std::wstring cmd = widen(commandLine);
-    SC_HANDLE svc = CreateServiceW(scm, L"tarvo", L"tarvo", SERVICE_ALL_ACCESS,
-                                   SERVICE_WIN32_OWN_PROCESS, SERVICE_AUTO_START,
-                                   SERVICE_ERROR_NORMAL, cmd.c_str(), nullptr, nullptr, nullptr,
-                                   nullptr, nullptr);
+    SC_HANDLE svc = CreateServiceW(
+        scm, L"tarvo", L"tarvo", SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS, SERVICE_AUTO_START,
+        SERVICE_ERROR_NORMAL, cmd.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!svc && GetLastError() == ERROR_SERVICE_EXISTS) {
         svc = OpenServiceW(scm, L"tarvo", SERVICE_ALL_ACCESS);
         if (svc)
             ChangeServiceConfigW(svc, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE,
-                                 cmd.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr);
+                                 cmd.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     if (!svc) {
         error = "CreateService failed " + std::to_string(GetLastError());
@@ -285,7 +285,10 @@ bool uninstallService(std::string& error)
     return ok;
 }
 
-std::string serviceLogPath() { return {}; }
+std::string serviceLogPath()
+{
+    return {};
+}
 
 SERVICE_STATUS_HANDLE gStatusHandle = nullptr;
 HANDLE gStopEvent = nullptr;
@@ -295,7 +298,8 @@ void report(DWORD state)
     SERVICE_STATUS s{};
     s.dwServiceType = SERVICE_WIN32_OWN_PROCESS;
     s.dwCurrentState = state;
-    s.dwControlsAccepted = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_SHUTDOWN : 0;
+    s.dwControlsAccepted
+        = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_SHUTDOWN : 0;
     SetServiceStatus(gStatusHandle, &s);
 }
 
@@ -331,7 +335,7 @@ bool installService(const std::string& commandLine, std::string&)
     platform::standin::ServiceEntry e;
     e.name = L"tarvo";
     e.commandLine = platform::standin::fromUtf8(commandLine);
-    e.state = 4;  // SERVICE_RUNNING
+    e.state = 4; // SERVICE_RUNNING
     platform::standin::putService(e);
     return true;
 }
@@ -357,14 +361,33 @@ std::string serviceLogPath()
     return {};
 }
 
-int runService() { return 0; }
+int runService()
+{
+    return 0;
+}
 #endif
+
+// Installing and removing services takes administrator rights (Windows refuses the service
+// calls otherwise; the stand-in machine is told by its elevation state).
+bool mayManageServices(std::string& error)
+{
+#ifdef _WIN32
+    (void)error;
+    return true;
+#else
+    if (platform::standin::isElevated())
+        return true;
+    error = "administrator rights required";
+    return false;
+#endif
+}
 
 void hangIfAsked()
 {
     std::string hang = knobValue("daemon.hang");
     if (!hang.empty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(long(std::atof(hang.c_str()) * 1000)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(long(std::atof(hang.c_str()) * 1000)));
 }
 
 bool forcedExit(const char* key, int& code)
@@ -421,6 +444,12 @@ int start(const std::vector<std::string>& args)
 
     rotate(log);
     Log out(log, false, verbose);
+    std::string error;
+    if (!mayManageServices(error)) {
+        out.error("service installation failed: " + error);
+        std::fprintf(stderr, "tarvo: %s\n", error.c_str());
+        return kFailure;
+    }
     out.info(std::string("tarvo ") + kVersion + " starting");
     out.info("resolver: " + vn.substr(0, vn.find('/')));
     if (vn.find('/') != std::string::npos)
@@ -430,9 +459,8 @@ int start(const std::vector<std::string>& args)
         out.info("development mode");
     out.debug("verbose logging on");
 
-    const std::string commandLine = "\"" + ownPath() + "\" run " + quote("--vn=" + vn)
-                                    + " --proto " + quote(proto) + " --log " + quote(log);
-    std::string error;
+    const std::string commandLine = "\"" + ownPath() + "\" run " + quote("--vn=" + vn) + " --proto "
+                                    + quote(proto) + " --log " + quote(log);
     if (!installService(commandLine, error)) {
         out.error("service installation failed: " + error);
         std::fprintf(stderr, "tarvo: %s\n", error.c_str());
@@ -463,13 +491,18 @@ int uninstall(const std::vector<std::string>& args)
         return forced;
 
     Log out(serviceLogPath(), true, verbose);
+    std::string error;
+    if (!mayManageServices(error)) {
+        out.error("service removal failed: " + error);
+        std::fprintf(stderr, "tarvo: %s\n", error.c_str());
+        return kFailure;
+    }
     const std::string expected = knobValue("daemon.pin");
     if (!expected.empty() && (!hasPin || pin != expected)) {
         out.info(hasPin ? "uninstall refused: wrong deactivation PIN"
                         : "uninstall refused: deactivation PIN required");
         return kPinRefused;
     }
-    std::string error;
     if (!uninstallService(error)) {
         out.error("service removal failed: " + error);
         std::fprintf(stderr, "tarvo: %s\n", error.c_str());

@@ -10,8 +10,8 @@ namespace {
 using platform::Handle;
 namespace err = platform::err;
 
-constexpr int32_t kNoSignature = int32_t(0x800B0100);  // TRUST_E_NOSIGNATURE
-constexpr int32_t kBadDigest = int32_t(0x80096010);    // TRUST_E_BAD_DIGEST
+constexpr int32_t kNoSignature = int32_t(0x800B0100); // TRUST_E_NOSIGNATURE
+constexpr int32_t kBadDigest = int32_t(0x80096010);   // TRUST_E_BAD_DIGEST
 
 // What fileVersionString does: every translation in order, the first non-empty value.
 std::wstring productVersion(const std::wstring& path)
@@ -136,8 +136,9 @@ TEST(Trust, UnsignedFileHasNoSignature)
     ASSERT_FALSE(path.empty());
     int32_t r = os().trust->verifyTrust(path, platform::kInvalidHandle);
     EXPECT_LT(r, 0);
-    if (!fixture().isWine())
+    if (!fixture().isWine()) {
         EXPECT_EQ(r, kNoSignature);
+    }
     uint32_t step = 0;
     EXPECT_TRUE(signerName(path, step).empty());
     EXPECT_EQ(step, 1u);
@@ -159,8 +160,9 @@ TEST(Trust, TamperedFileFails)
     ASSERT_FALSE(path.empty());
     int32_t r = os().trust->verifyTrust(path, platform::kInvalidHandle);
     EXPECT_NE(r, 0);
-    if (!fixture().isWine())
+    if (!fixture().isWine()) {
         EXPECT_EQ(r, kBadDigest);
+    }
 }
 
 TEST(Trust, OtherPublisherPassesTrustButNamesItself)
@@ -193,10 +195,11 @@ TEST(Trust, CheckReadsTheHeldFile)
         ASSERT_EQ(os().processes->openFileExclusiveRead(path, file), 0u);
         ASSERT_TRUE(platform::isValid(file));
         int32_t r = os().trust->verifyTrust(path, file);
-        if (kind == SignedKind::Publisher)
+        if (kind == SignedKind::Publisher) {
             EXPECT_EQ(r, 0);
-        else
+        } else {
             EXPECT_NE(r, 0);
+        }
         os().processes->closeHandle(file);
     }
 }

@@ -28,13 +28,28 @@ std::string utf8(const std::wstring& w)
     WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), s.data(), n, nullptr, nullptr);
     return s;
 }
-FILE* openFile(const Arg& path, const wchar_t* mode) { return _wfopen(path.c_str(), mode); }
-bool exists(const Arg& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+FILE* openFile(const Arg& path, const wchar_t* mode)
+{
+    return _wfopen(path.c_str(), mode);
+}
+bool exists(const Arg& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 #else
 using Arg = std::string;
-std::string utf8(const std::string& s) { return s; }
-FILE* openFile(const Arg& path, const char* mode) { return std::fopen(path.c_str(), mode); }
-bool exists(const Arg& path) { return access(path.c_str(), F_OK) == 0; }
+std::string utf8(const std::string& s)
+{
+    return s;
+}
+FILE* openFile(const Arg& path, const char* mode)
+{
+    return std::fopen(path.c_str(), mode);
+}
+bool exists(const Arg& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
 #endif
 
 int exitWith(int code)
@@ -56,7 +71,7 @@ int holdEvent(const Arg& name, const Arg& ready)
     platform::Handle event = platform::kNullHandle;
     bool existed = false;
     if (platform::defaultPlatform().events->createEvent(platform::standin::fromUtf8(name), event,
-                                                         existed)
+                                                        existed)
         != 0)
         return 3;
 #endif

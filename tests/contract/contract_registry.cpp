@@ -136,9 +136,9 @@ TEST_F(Registry, DeletingAKeyWithSubkeysIs5)
     os().registry->closeKey(inner);
     EXPECT_EQ(os().registry->deleteKey(key_, L"outer"), err::kAccessDenied);
     Handle outer = platform::kNullHandle;
-    ASSERT_EQ(os().registry->openKey(RegRoot::CurrentUser, base_ + L"\\outer", reg::kAllAccess,
-                                     outer),
-              0u);
+    ASSERT_EQ(
+        os().registry->openKey(RegRoot::CurrentUser, base_ + L"\\outer", reg::kAllAccess, outer),
+        0u);
     EXPECT_EQ(os().registry->deleteKey(outer, L"inner"), 0u);
     os().registry->closeKey(outer);
     EXPECT_EQ(os().registry->deleteKey(key_, L"outer"), 0u);
@@ -159,7 +159,8 @@ TEST_F(Registry, SubkeysEnumerateSortedWithoutRegardToCase)
     for (; os().registry->enumKey(key_, i, 1024, name) == 0; ++i)
         names.push_back(name);
     EXPECT_EQ(os().registry->enumKey(key_, i, 1024, name), err::kNoMoreItems);
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"alpha", L"ALPHA2", L"Beta", L"delta9", L"gamma"}));
+    EXPECT_EQ(names,
+              (std::vector<std::wstring>{L"alpha", L"ALPHA2", L"Beta", L"delta9", L"gamma"}));
 }
 
 TEST_F(Registry, NameLongerThanTheBufferIs234)

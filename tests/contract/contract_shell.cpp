@@ -35,9 +35,9 @@ TEST(Shell, TimeOutLeavesTheProcessRunning)
 TEST(Shell, MissingProgramIs2)
 {
     Handle process = platform::kNullHandle;
-    EXPECT_EQ(os().shell->execute(L"open", inScratch(uniqueName(L"missing") + L".exe"), L"",
-                                  process),
-              err::kFileNotFound);
+    EXPECT_EQ(
+        os().shell->execute(L"open", inScratch(uniqueName(L"missing") + L".exe"), L"", process),
+        err::kFileNotFound);
 }
 
 TEST(Shell, RefusedElevationIs1223AndRunsNothing)

@@ -18,7 +18,7 @@ platform::SocketAddress ipv4(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint16_
 {
     platform::SocketAddress s;
     s.bytes.assign(16, 0);
-    s.bytes[0] = 2;  // AF_INET
+    s.bytes[0] = 2; // AF_INET
     s.bytes[2] = uint8_t(port >> 8);
     s.bytes[3] = uint8_t(port & 0xFF);
     s.bytes[4] = a;
@@ -39,7 +39,7 @@ TEST(IpHelper, AddressToString)
 
     platform::SocketAddress v6;
     v6.bytes.assign(28, 0);
-    v6.bytes[0] = 23;  // AF_INET6
+    v6.bytes[0] = 23; // AF_INET6
     v6.bytes[8] = 0x20;
     v6.bytes[9] = 0x01;
     v6.bytes[10] = 0x0d;

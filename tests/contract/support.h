@@ -26,7 +26,10 @@
 
 namespace contract {
 
-inline const platform::Platform& os() { return platform::current(); }
+inline const platform::Platform& os()
+{
+    return platform::current();
+}
 
 inline std::string utf8(const std::wstring& w)
 {
@@ -138,8 +141,9 @@ inline uint32_t runHelper(const std::wstring& verb, const std::wstring& paramete
     if (rc != 0 || !platform::isValid(process))
         return ~0u;
     uint32_t code = ~0u;
-    if (os().processes->wait(process, waitMs) == platform::WaitResult::Signalled)
+    if (os().processes->wait(process, waitMs) == platform::WaitResult::Signalled) {
         EXPECT_EQ(os().processes->exitCode(process, code), 0u);
+    }
     os().processes->closeHandle(process);
     return code;
 }

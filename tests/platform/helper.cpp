@@ -25,7 +25,7 @@ bool writeFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
-            && file.commit();
+           && file.commit();
 }
 
 } // namespace

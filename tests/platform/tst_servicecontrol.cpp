@@ -56,7 +56,8 @@ public:
                          std::wstring& binaryPathName) override
     {
         configBufferSizes << bufferSize;
-        const uint32_t r = configResults.size() > 1 ? configResults.takeFirst() : configResults.first();
+        const uint32_t r
+                = configResults.size() > 1 ? configResults.takeFirst() : configResults.first();
         if (r == platform::err::kInsufficientBuffer)
             bytesNeeded = configSize;
         else if (r == 0)
@@ -114,13 +115,14 @@ void TestServiceControl::failures_data()
     QTest::addColumn<QString>("message");
 
     const QString svc = QStringLiteral("tarvo");
-    QTest::newRow("openSCM 5") << "scm" << 5u
-                               << "openSCM: insufficient user rights to open SCM on server local_pc";
+    QTest::newRow("openSCM 5")
+            << "scm" << 5u << "openSCM: insufficient user rights to open SCM on server local_pc";
     QTest::newRow("openSCM 87") << "scm" << 87u << "openSCM: one of the parameters is incorrect";
-    QTest::newRow("openSCM other") << "scm" << 1722u
-                                   << "openSCM failed to open SCM on server local_pc - 1722";
+    QTest::newRow("openSCM other")
+            << "scm" << 1722u << "openSCM failed to open SCM on server local_pc - 1722";
     QTest::newRow("openSCM remote 5")
-            << "scm-remote" << 5u << "openSCM: insufficient user rights to open SCM on server HOST7";
+            << "scm-remote" << 5u
+            << "openSCM: insufficient user rights to open SCM on server HOST7";
     QTest::newRow("openService 5")
             << "service" << 5u << "openService: insufficient user rights to open service - tarvo";
     QTest::newRow("openService 123")
@@ -132,7 +134,8 @@ void TestServiceControl::failures_data()
     QTest::newRow("openService other")
             << "service" << 1450u << "openService failed to open service tarvo - 1450";
     QTest::newRow("openService without manager")
-            << "service-closed" << 6u << "openService: the SCM is not open to access service - tarvo";
+            << "service-closed" << 6u
+            << "openService: the SCM is not open to access service - tarvo";
     QTest::newRow("openService null name")
             << "service-null" << 123u
             << "openService: service name parameter has an invalid format - ";
@@ -146,10 +149,10 @@ void TestServiceControl::failures_data()
             << "status" << 6u << "queryServiceStatus: the service has not been opened - tarvo";
     QTest::newRow("queryServiceStatus other")
             << "status" << 1053u << "queryServiceStatus failed to query the service tarvo - 1053";
-    QTest::newRow("queryServiceConfig 5")
-            << "config" << 5u
-            << "queryServiceConfig: insufficient user rights to query the service's configuration - "
-               "tarvo";
+    QTest::newRow("queryServiceConfig 5") << "config" << 5u
+                                          << "queryServiceConfig: insufficient user rights to "
+                                             "query the service's configuration - "
+                                             "tarvo";
     QTest::newRow("queryServiceConfig 6")
             << "config" << 6u << "queryServiceConfig: the service has not been opened - tarvo";
     QTest::newRow("queryServiceConfig 122 twice")
@@ -160,7 +163,8 @@ void TestServiceControl::failures_data()
             << "config" << 1117u << "queryServiceConfig failed to query the service tarvo - 1117";
     QTest::newRow("executablePath passes config failures")
             << "path" << 5u
-            << "queryServiceConfig: insufficient user rights to query the service's configuration - "
+            << "queryServiceConfig: insufficient user rights to query the service's configuration "
+               "- "
                "tarvo";
 }
 
@@ -190,7 +194,8 @@ void TestServiceControl::failures()
         } else if (step == QLatin1String("installed-null")) {
             call = [&] { control.isServiceInstalled(nullptr); };
         } else {
-            control.openService(L"tarvo", platform::scm::kQueryStatus | platform::scm::kQueryConfig);
+            control.openService(L"tarvo",
+                                platform::scm::kQueryStatus | platform::scm::kQueryConfig);
             if (step == QLatin1String("status")) {
                 scm.statusResult = code;
                 call = [&] { control.queryServiceStatus(); };
@@ -232,7 +237,7 @@ void TestServiceControl::installed()
         QVERIFY(thrown([&] { answer = control.isServiceInstalled(L"tarvo"); }).first == 0);
         QCOMPARE(answer, installed);
         QCOMPARE(scm.serviceAccess, QList<uint32_t>{platform::scm::kQueryStatus});
-        QCOMPARE(scm.open.size(), 1);  // the probe's handle is closed at once
+        QCOMPARE(scm.open.size(), 1); // the probe's handle is closed at once
     }
     QVERIFY(scm.open.isEmpty());
 }
@@ -257,15 +262,15 @@ void TestServiceControl::handlesAndNames()
         control.openSCM(platform::scm::kManagerConnect, L"HOST7");
         QCOMPARE(control.machineText(), std::wstring(L"HOST7"));
         control.openService(L"tarvo", platform::scm::kQueryStatus);
-        control.openService(L"tarvo", platform::scm::kQueryStatus);  // replaces the first
+        control.openService(L"tarvo", platform::scm::kQueryStatus); // replaces the first
         QCOMPARE(scm.open.size(), 2);
         QCOMPARE(control.queryServiceStatus(), platform::scm::kRunning);
-        control.openSCM(platform::scm::kManagerConnect, nullptr);  // closes everything first
+        control.openSCM(platform::scm::kManagerConnect, nullptr); // closes everything first
         QCOMPARE(scm.open.size(), 1);
         QCOMPARE(control.machineText(), std::wstring(L"local_pc"));
         control.openService(L"tarvo", platform::scm::kQueryStatus);
     }
-    QVERIFY(scm.open.isEmpty());  // the destructor closes what is open
+    QVERIFY(scm.open.isEmpty()); // the destructor closes what is open
 }
 
 void TestServiceControl::commandLine_data()
@@ -274,9 +279,9 @@ void TestServiceControl::commandLine_data()
     QTest::addColumn<uint>("serviceResult");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("critical");
-    QTest::newRow("installed")
-            << 0u << 0u << QStringLiteral("\"C:\\Program Files\\tarvo.exe\" start --vn=abc")
-            << QString();
+    QTest::newRow("installed") << 0u << 0u
+                               << QStringLiteral("\"C:\\Program Files\\tarvo.exe\" start --vn=abc")
+                               << QString();
     QTest::newRow("not installed") << 0u << 1060u << QString() << QString();
     QTest::newRow("no rights on the service") << 0u << 5u << QString() << QString();
     QTest::newRow("manager fails") << 5u << 0u << QString()
@@ -293,7 +298,7 @@ void TestServiceControl::commandLine()
     scm.managerResult = managerResult;
     scm.serviceResult = serviceResult;
     scm.commandLine = L"\"C:\\Program Files\\tarvo.exe\" start --vn=abc";
-    scm.configResults = {122, 0};  // needs the larger buffer too
+    scm.configResults = {122, 0}; // needs the larger buffer too
     LogCapture log;
 
     QCOMPARE(tarvo::serviceCommandLine(L"tarvo"), result);

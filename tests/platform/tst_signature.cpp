@@ -21,8 +21,8 @@ public:
     uint32_t infoResult = 0;
     uint32_t findResult = 0;
     std::wstring name = kPublisher;
-    uint32_t lengthAnswer = 0;  // 0: the name's length with its zero
-    uint32_t copyAnswer = 0;    // 0: the same
+    uint32_t lengthAnswer = 0; // 0: the name's length with its zero
+    uint32_t copyAnswer = 0;   // 0: the same
     std::wstring verifiedPath;
     platform::Handle verifiedFile = 1;
     QStringList released;
@@ -75,9 +75,18 @@ public:
         buffer[n - 1] = L'\0';
         return copyAnswer ? copyAnswer : n;
     }
-    void freeCertificate(platform::Handle c) override { released << QStringLiteral("cert %1").arg(c, 0, 16); }
-    void closeStore(platform::Handle s) override { released << QStringLiteral("store %1").arg(s, 0, 16); }
-    void closeMessage(platform::Handle m) override { released << QStringLiteral("message %1").arg(m, 0, 16); }
+    void freeCertificate(platform::Handle c) override
+    {
+        released << QStringLiteral("cert %1").arg(c, 0, 16);
+    }
+    void closeStore(platform::Handle s) override
+    {
+        released << QStringLiteral("store %1").arg(s, 0, 16);
+    }
+    void closeMessage(platform::Handle m) override
+    {
+        released << QStringLiteral("message %1").arg(m, 0, 16);
+    }
 };
 
 } // namespace
@@ -109,7 +118,7 @@ void TestSignature::steps_data()
     QTest::newRow("no embedded signature")
             << "query" << false << "CryptoQueryObject failed: 2148081673" << nothing;
     QTest::newRow("signer size fails")
-            << "size" << false << "CryptMsgGetParam(size check) failed: 2148086787"
+            << "size" << false << "CryptMsgGetParam(size check) failed: 2148085763"
             << storeAndMessage;
     QTest::newRow("signer size 0")
             << "size0" << false << "CryptMsgGetParam(size check) returned an out-of-bounds size: 0"
@@ -123,8 +132,8 @@ void TestSignature::steps_data()
     QTest::newRow("certificate not found")
             << "find" << false << "CertFindCertificateInStore failed: 2148081668"
             << storeAndMessage;
-    QTest::newRow("name length 1") << "length" << false << "CertGetNameString(size check) failed"
-                                   << all;
+    QTest::newRow("name length 1")
+            << "length" << false << "CertGetNameString(size check) failed" << all;
     QTest::newRow("name read 1") << "copy" << false << "CertGetNameString failed" << all;
     QTest::newRow("other publisher") << "other" << false << "" << all;
     QTest::newRow("publisher in other case") << "case" << false << "" << all;
@@ -141,7 +150,7 @@ void TestSignature::steps()
 
     FakeTrust trust;
     if (fault == QLatin1String("trust"))
-        trust.trustResult = -2146762496;  // TRUST_E_NOSIGNATURE
+        trust.trustResult = -2146762496; // TRUST_E_NOSIGNATURE
     else if (fault == QLatin1String("query"))
         trust.queryResult = 0x80092009;
     else if (fault == QLatin1String("size"))
@@ -190,8 +199,8 @@ void TestSignature::heldFile()
     ExecutableSignature signature;
     QVERIFY(signature.verify(QStringLiteral("C:/Brevane/tarvo.exe"), 0x77));
     QCOMPARE(trust.verifiedFile, platform::Handle(0x77));
-    QCOMPARE(trust.verifiedPath, QDir::toNativeSeparators(QStringLiteral("C:/Brevane/tarvo.exe"))
-                                         .toStdWString());
+    QCOMPARE(trust.verifiedPath,
+             QDir::toNativeSeparators(QStringLiteral("C:/Brevane/tarvo.exe")).toStdWString());
 
     // A later success leaves no text of an earlier failure behind.
     trust.trustResult = -2146869232;

@@ -128,8 +128,8 @@ void TestUtilities::clientName_data()
     QTest::newRow("plain") << QStringLiteral("desk-01") << QStringLiteral("desk-01");
     QTest::newRow("domain dots") << QStringLiteral("pc.example.org")
                                  << QStringLiteral("pcexampleorg");
-    QTest::newRow("non-ASCII dropped") << QStringLiteral("\u00dcber PC")
-                                       << QStringLiteral("ber-PC");
+    QTest::newRow("non-ASCII dropped")
+            << QStringLiteral("\u00dcber PC") << QStringLiteral("ber-PC");
     QTest::newRow("tab is not a space") << QStringLiteral("a\tb") << QStringLiteral("ab");
     QTest::newRow("two spaces") << QStringLiteral("a  b") << QStringLiteral("a--b");
     QTest::newRow("empty") << QString() << QString();
@@ -147,7 +147,8 @@ void TestUtilities::quoteArgument_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("quoted");
     QTest::newRow("empty") << QString() << QStringLiteral("\"\"");
-    QTest::newRow("no space") << QStringLiteral("--vn=abc/My-PC") << QStringLiteral("--vn=abc/My-PC");
+    QTest::newRow("no space") << QStringLiteral("--vn=abc/My-PC")
+                              << QStringLiteral("--vn=abc/My-PC");
     QTest::newRow("backslashes without space")
             << QStringLiteral("C:\\dir\\") << QStringLiteral("C:\\dir\\");
     QTest::newRow("space") << QStringLiteral("a b") << QStringLiteral("\"a b\"");
@@ -162,8 +163,8 @@ void TestUtilities::quoteArgument_data()
             << QStringLiteral("a\\\"b") << QStringLiteral("\"a\\\\\\\"b\"");
     QTest::newRow("two backslashes before quote")
             << QStringLiteral("a\\\\\"b") << QStringLiteral("\"a\\\\\\\\\\\"b\"");
-    QTest::newRow("backslash inside stays") << QStringLiteral("a\\b c")
-                                            << QStringLiteral("\"a\\b c\"");
+    QTest::newRow("backslash inside stays")
+            << QStringLiteral("a\\b c") << QStringLiteral("\"a\\b c\"");
     QTest::newRow("only a quote") << QStringLiteral("\"") << QStringLiteral("\"\\\"\"");
 }
 
@@ -207,13 +208,15 @@ void TestUtilities::executeCommandOutcome_data()
     const quintptr none = 0;
     QTest::newRow("exit 0") << 0u << h << 1000 << signalled << 0u << 0u << 0 << -1 << QString();
     QTest::newRow("exit 3") << 0u << h << 1000 << signalled << 0u << 3u << 3 << int(QtWarningMsg)
-                            << QStringLiteral("executeCommand process exited with a failure code: 3");
+                            << QStringLiteral(
+                                       "executeCommand process exited with a failure code: 3");
     QTest::newRow("exit code unreadable")
             << 0u << h << 1000 << signalled << 5u << 0u << 5 << int(QtCriticalMsg)
             << QStringLiteral("executeCommand GetExitCodeProcess failed: 5");
     QTest::newRow("time-out") << 0u << h << 1000 << int(platform::WaitResult::Timeout) << 0u << 0u
                               << 1460 << int(QtWarningMsg)
-                              << QStringLiteral("executeCommand timed out waiting for process to exit");
+                              << QStringLiteral(
+                                         "executeCommand timed out waiting for process to exit");
     QTest::newRow("wait failed")
             << 0u << h << 1000 << int(platform::WaitResult::Failed) << 0u << 0u << 1067
             << int(QtCriticalMsg)
@@ -231,9 +234,9 @@ void TestUtilities::executeCommandOutcome_data()
             << 1223u << none << 1000 << signalled << 0u << 0u << 1223 << int(QtInfoMsg)
             << QStringLiteral(
                        "executeCommand user cancelled the request to run the command as admin.");
-    QTest::newRow("launch failed") << 2u << none << 1000 << signalled << 0u << 0u << 2
-                                   << int(QtCriticalMsg)
-                                   << QStringLiteral("executeCommand ShellExecuteEx failed: 2");
+    QTest::newRow("launch failed")
+            << 2u << none << 1000 << signalled << 0u << 0u << 2 << int(QtCriticalMsg)
+            << QStringLiteral("executeCommand ShellExecuteEx failed: 2");
 }
 
 void TestUtilities::executeCommandOutcome()

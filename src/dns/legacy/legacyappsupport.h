@@ -16,18 +16,20 @@ QString resolverId();
 bool restoreDnsConfiguration();
 
 // The keys and values that the earlier version left, relative to HKEY_LOCAL_MACHINE.
-extern const std::wstring kBrevaneKey;                    // SOFTWARE\Brevane
-extern const std::wstring kLastChangedInterface;          // LastChangedInterface
-extern const std::wstring kLastChangedInterfaceKey;       // SOFTWARE\Brevane\LastChangedInterface
-extern const std::wstring kLastChangedInterfaceIpv4Key;   // ...\LastChangedInterface\ipv4
-extern const std::wstring kLastChangedInterfaceIpv6Key;   // ...\LastChangedInterface\ipv6
-extern const std::wstring kConfiguredDnsServers;          // ConfiguredDnsServers
-extern const std::wstring kConfiguredDnsServersKey;       // SOFTWARE\Brevane\ConfiguredDnsServers
-extern const std::wstring kAutomaticDnsValue;             // automaticDns
-extern const std::wstring kPrimaryValue;                  // primary
-extern const std::wstring kNetworkInterfaceValue;         // networkInterface
-extern const std::wstring kDohFlagsValue;                 // DohFlags
-extern const std::wstring kDnscacheInterfaceParametersKey; // ...\Dnscache\InterfaceSpecificParameters\
+extern const std::wstring kBrevaneKey;                  // SOFTWARE\Brevane
+extern const std::wstring kLastChangedInterface;        // LastChangedInterface
+extern const std::wstring kLastChangedInterfaceKey;     // SOFTWARE\Brevane\LastChangedInterface
+extern const std::wstring kLastChangedInterfaceIpv4Key; // ...\LastChangedInterface\ipv4
+extern const std::wstring kLastChangedInterfaceIpv6Key; // ...\LastChangedInterface\ipv6
+extern const std::wstring kConfiguredDnsServers;        // ConfiguredDnsServers
+extern const std::wstring kConfiguredDnsServersKey;     // SOFTWARE\Brevane\ConfiguredDnsServers
+extern const std::wstring kAutomaticDnsValue;           // automaticDns
+extern const std::wstring kPrimaryValue;                // primary
+extern const std::wstring kNetworkInterfaceValue;       // networkInterface
+extern const std::wstring kDohFlagsValue;               // DohFlags
+// The per-interface DNS cache parameters (SYSTEM\...\Dnscache\InterfaceSpecificParameters),
+// with a closing backslash.
+extern const std::wstring kDnscacheInterfaceParametersKey;
 
 // Registry helpers on HKEY_LOCAL_MACHINE (64-bit view). Every key is opened with all access
 // rights, also for reading, so they work only where the process may do so (administrators).
@@ -35,10 +37,10 @@ extern const std::wstring kDnscacheInterfaceParametersKey; // ...\Dnscache\Inter
 
 // Reads a value into `data`; `size` holds the capacity in bytes and receives the bytes stored.
 // A string value need not end with a zero: use at most `size` bytes and cut at the first zero.
-bool getRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName,
-                         uint8_t* data, uint32_t* size);
-bool setRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName,
-                         uint32_t type, const uint8_t* data, uint32_t size);
+bool getRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName, uint8_t* data,
+                         uint32_t* size);
+bool setRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName, uint32_t type,
+                         const uint8_t* data, uint32_t size);
 // True when the key exists afterwards (missing parents are created).
 bool createRegistryIfNotExists(const std::wstring& keyPath);
 // Deletes a subkey without subkeys of its own. False only when that delete failed; a missing

@@ -17,8 +17,8 @@ const std::wstring kAutomaticDnsValue = L"automaticDns";
 const std::wstring kPrimaryValue = L"primary";
 const std::wstring kNetworkInterfaceValue = L"networkInterface";
 const std::wstring kDohFlagsValue = L"DohFlags";
-const std::wstring kDnscacheInterfaceParametersKey =
-        L"SYSTEM\\CurrentControlSet\\Services\\Dnscache\\InterfaceSpecificParameters\\";
+const std::wstring kDnscacheInterfaceParametersKey
+        = L"SYSTEM\\CurrentControlSet\\Services\\Dnscache\\InterfaceSpecificParameters\\";
 
 namespace {
 
@@ -35,8 +35,8 @@ uint32_t openKey(const std::wstring& path, platform::Handle& key)
 
 } // namespace
 
-bool getRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName,
-                         uint8_t* data, uint32_t* size)
+bool getRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName, uint8_t* data,
+                         uint32_t* size)
 {
     platform::Registry* registry = platform::current().registry;
     platform::Handle key = platform::kNullHandle;
@@ -54,8 +54,8 @@ bool getRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueN
     return true;
 }
 
-bool setRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName,
-                         uint32_t type, const uint8_t* data, uint32_t size)
+bool setRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName, uint32_t type,
+                         const uint8_t* data, uint32_t size)
 {
     platform::Registry* registry = platform::current().registry;
     platform::Handle key = platform::kNullHandle;

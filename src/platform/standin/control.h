@@ -34,8 +34,8 @@ void clearKnob(const std::string& key);
 struct ServiceEntry {
     std::wstring name;
     std::wstring commandLine;
-    uint32_t state = 4;   // SERVICE_RUNNING (4) or SERVICE_STOPPED (1)
-    bool denied = false;  // every open answers 5
+    uint32_t state = 4;  // SERVICE_RUNNING (4) or SERVICE_STOPPED (1)
+    bool denied = false; // every open answers 5
 };
 // Adds or replaces (by name, case-insensitive) a service.
 void putService(const ServiceEntry& entry);
@@ -65,7 +65,7 @@ bool stripTrailer(const std::string& path);
 
 struct TrailerSpec {
     bool isSigned = false;
-    std::string signer;         // UTF-8; may be empty for a signature without a name
+    std::string signer; // UTF-8; may be empty for a signature without a name
     bool hasVersion = false;
     std::string productVersion; // UTF-8
 };

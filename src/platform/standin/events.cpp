@@ -23,7 +23,7 @@ std::string lockPathFor(const std::wstring& name)
     for (unsigned char c : utf8) {
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
             enc += char(c);
-        else {  // other characters (upper case included: names are case-sensitive) as %XX
+        else { // other characters (upper case included: names are case-sensitive) as %XX
             enc += '%';
             enc += digits[c >> 4];
             enc += digits[c & 15];
@@ -44,7 +44,7 @@ public:
             return code;
         std::lock_guard<std::mutex> g(mutex_);
         Handle h = detail::newHandle();
-        if (name.empty()) {  // an unnamed event is private to its handle
+        if (name.empty()) { // an unnamed event is private to its handle
             handles_[h] = {};
             event = h;
             return err::kSuccess;
@@ -97,7 +97,7 @@ private:
         int refs = 0;
     };
     std::mutex mutex_;
-    std::unordered_map<Handle, std::wstring> handles_;  // empty name: refers to no lock of ours
+    std::unordered_map<Handle, std::wstring> handles_; // empty name: refers to no lock of ours
     std::map<std::wstring, Held> names_;
 };
 

@@ -53,13 +53,19 @@ public:
     }
 };
 
-constexpr uint16_t kAfInet = 2;    // AF_INET on Windows
-constexpr uint16_t kAfInet6 = 23;  // AF_INET6 on Windows
+constexpr uint16_t kAfInet = 2;   // AF_INET on Windows
+constexpr uint16_t kAfInet6 = 23; // AF_INET6 on Windows
 constexpr uint32_t kWsaEFault = 10014;
 constexpr uint32_t kWsaEInval = 10022;
 
-uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t le32(const uint8_t* p) { return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); }
+uint16_t le16(const uint8_t* p)
+{
+    return uint16_t(p[0] | p[1] << 8);
+}
+uint32_t le32(const uint8_t* p)
+{
+    return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24);
+}
 
 // Adapters come from "<root>/adapters.txt" (none when the file is missing). One record per
 // line, tab-separated:
@@ -152,8 +158,9 @@ public:
             // IP_ADAPTER_ADDRESSES (448 bytes) and its names, plus each address entry.
             needed += 448 + uint32_t(x.adapterName.size() + 1)
                       + uint32_t(x.friendlyName.size() + 1) * 2
-                      + 64 * uint32_t(x.unicast.size() + x.anycast.size() + x.multicast.size()
-                                      + x.dnsServers.size());
+                      + 64
+                            * uint32_t(x.unicast.size() + x.anycast.size() + x.multicast.size()
+                                       + x.dnsServers.size());
             picked.push_back(std::move(x));
         }
         if (picked.empty())
@@ -177,7 +184,7 @@ public:
     uint32_t ipForwardTable(uint32_t& size, std::vector<ForwardRow>& rows) override
     {
         auto all = loadAdapters();
-        uint32_t needed = 4 + 56 * uint32_t(all.size());  // dwNumEntries + MIB_IPFORWARDROW each
+        uint32_t needed = 4 + 56 * uint32_t(all.size()); // dwNumEntries + MIB_IPFORWARDROW each
         if (size < needed) {
             size = needed;
             return err::kInsufficientBuffer;

@@ -21,8 +21,8 @@ constexpr uint32_t kEnumerateSubKeys = 0x0008; // KEY_ENUMERATE_SUB_KEYS
 // Rights that alter a key: KEY_SET_VALUE, KEY_CREATE_SUB_KEY, KEY_CREATE_LINK, DELETE,
 // WRITE_DAC, WRITE_OWNER.
 constexpr uint32_t kAlteringRights = 0x0002 | 0x0004 | 0x0020 | 0x10000 | 0x40000 | 0x80000;
-constexpr uint32_t kKeyDeleted = 1018;         // ERROR_KEY_DELETED
-constexpr uint32_t kBadPathName = 161;         // ERROR_BAD_PATHNAME
+constexpr uint32_t kKeyDeleted = 1018; // ERROR_KEY_DELETED
+constexpr uint32_t kBadPathName = 161; // ERROR_BAD_PATHNAME
 
 struct Value {
     std::wstring name;
@@ -175,7 +175,8 @@ public:
         return err::kSuccess;
     }
 
-    uint32_t createKey(RegRoot root, const std::wstring& path, uint32_t access, Handle& key) override
+    uint32_t createKey(RegRoot root, const std::wstring& path, uint32_t access,
+                       Handle& key) override
     {
         key = kNullHandle;
         bool admin = isElevated();
@@ -340,7 +341,7 @@ public:
     }
 
 private:
-    static constexpr uint32_t kNoAccessData = 998;  // ERROR_NOACCESS
+    static constexpr uint32_t kNoAccessData = 998; // ERROR_NOACCESS
 
     uint32_t enumerate(Handle key, uint32_t index, uint32_t capacityChars, std::wstring& name,
                        bool keys)

@@ -33,8 +33,9 @@ void writeServices(const std::vector<ServiceEntry>& entries)
 {
     std::string text;
     for (const auto& e : entries)
-        text += detail::escapeField(toUtf8(e.name)) + "\t" + detail::escapeField(toUtf8(e.commandLine))
-                + "\t" + std::to_string(e.state) + "\t" + (e.denied ? "1" : "0") + "\n";
+        text += detail::escapeField(toUtf8(e.name)) + "\t"
+                + detail::escapeField(toUtf8(e.commandLine)) + "\t" + std::to_string(e.state) + "\t"
+                + (e.denied ? "1" : "0") + "\n";
     detail::writeFileAtomic(detail::pathOf("services.txt"), text);
 }
 
@@ -70,10 +71,9 @@ bool removeService(const std::wstring& name)
     detail::StateLock lock;
     auto all = readServices();
     size_t before = all.size();
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [&](const ServiceEntry& e) {
-                                 return detail::compareNoCase(e.name, name) == 0;
-                             }),
+    all.erase(std::remove_if(
+                  all.begin(), all.end(),
+                  [&](const ServiceEntry& e) { return detail::compareNoCase(e.name, name) == 0; }),
               all.end());
     if (all.size() == before)
         return false;
@@ -81,7 +81,10 @@ bool removeService(const std::wstring& name)
     return true;
 }
 
-std::optional<ServiceEntry> findService(const std::wstring& name) { return lookup(name); }
+std::optional<ServiceEntry> findService(const std::wstring& name)
+{
+    return lookup(name);
+}
 
 std::vector<ServiceEntry> services()
 {
@@ -175,7 +178,7 @@ public:
     }
 
 private:
-    static constexpr uint32_t kMarkedForDelete = 1072;  // ERROR_SERVICE_MARKED_FOR_DELETE
+    static constexpr uint32_t kMarkedForDelete = 1072; // ERROR_SERVICE_MARKED_FOR_DELETE
 
     // QUERY_SERVICE_CONFIGW of a 64-bit process (64 bytes) followed by its strings: binary path,
     // empty load-order group, empty dependency list, "LocalSystem" and the display name.

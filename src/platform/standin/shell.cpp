@@ -37,10 +37,10 @@ std::string exitCodePath(long pid)
 
 namespace {
 
-constexpr uint32_t kStillActive = 259;      // STILL_ACTIVE
-constexpr uint32_t kNoAssociation = 1155;   // ERROR_NO_ASSOCIATION
-constexpr uint32_t kBadExeFormat = 193;     // ERROR_BAD_EXE_FORMAT
-constexpr uint32_t kSharingViolation = 32;  // ERROR_SHARING_VIOLATION
+constexpr uint32_t kStillActive = 259;     // STILL_ACTIVE
+constexpr uint32_t kNoAssociation = 1155;  // ERROR_NO_ASSOCIATION
+constexpr uint32_t kBadExeFormat = 193;    // ERROR_BAD_EXE_FORMAT
+constexpr uint32_t kSharingViolation = 32; // ERROR_SHARING_VIOLATION
 
 uint32_t codeOfErrno(int e)
 {
@@ -111,8 +111,8 @@ public:
         return t;
     }
 
-    uint32_t spawn(const std::string& program, const std::vector<std::wstring>& args,
-                   bool elevated, Handle& process)
+    uint32_t spawn(const std::string& program, const std::vector<std::wstring>& args, bool elevated,
+                   Handle& process)
     {
         std::vector<std::string> argStore;
         argStore.push_back(program);
@@ -420,7 +420,10 @@ public:
 
 } // namespace
 
-int fileDescriptor(Handle file) { return FileTable::instance().fd(file); }
+int fileDescriptor(Handle file)
+{
+    return FileTable::instance().fd(file);
+}
 
 Shell* shell()
 {

@@ -146,7 +146,10 @@ std::string knob(const std::string& key, const std::string& fallback)
     return detail::knobUnlocked(key, fallback);
 }
 
-void clearKnob(const std::string& key) { setKnob(key, {}); }
+void clearKnob(const std::string& key)
+{
+    setKnob(key, {});
+}
 
 std::vector<std::string> journal()
 {
@@ -212,7 +215,10 @@ StateLock::~StateLock()
         ::close(fd_);
 }
 
-std::string pathOf(const std::string& name) { return rootDir() + "/" + name; }
+std::string pathOf(const std::string& name)
+{
+    return rootDir() + "/" + name;
+}
 
 std::string readFile(const std::string& path, bool* exists)
 {

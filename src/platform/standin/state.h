@@ -36,7 +36,7 @@ std::string unescapeField(const std::string& text);
 std::vector<std::string> splitFields(const std::string& line);
 std::vector<std::string> splitLines(const std::string& text);
 
-std::map<std::string, std::string> readKnobs();  // caller holds the lock
+std::map<std::string, std::string> readKnobs(); // caller holds the lock
 std::string knobUnlocked(const std::string& key, const std::string& fallback = {});
 // A knob that holds an error code; 0 when unset or not a number.
 uint32_t knobCode(const std::string& key);

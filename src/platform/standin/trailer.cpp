@@ -72,8 +72,8 @@ std::optional<Parsed> parse(int fd, bool wantDigest)
     uint8_t footer[kFooter];
     if (!preadAll(fd, footer, kFooter, size - kFooter) || std::memcmp(footer + 4, kMagic, 8) != 0)
         return std::nullopt;
-    uint32_t bodyLen = uint32_t(footer[0] | footer[1] << 8 | footer[2] << 16)
-                       | uint32_t(footer[3]) << 24;
+    uint32_t bodyLen
+        = uint32_t(footer[0] | footer[1] << 8 | footer[2] << 16) | uint32_t(footer[3]) << 24;
     if (bodyLen < 1 + 2 + 2 + 32 || bodyLen > kMaxBody || bodyLen > size - kFooter)
         return std::nullopt;
     std::vector<uint8_t> body(bodyLen);
@@ -220,8 +220,7 @@ std::optional<TrailerInfo> readTrailer(const std::string& path)
     return p->info;
 }
 
-bool signFile(const std::string& path, const std::string& signer,
-              const std::string& productVersion)
+bool signFile(const std::string& path, const std::string& signer, const std::string& productVersion)
 {
     TrailerSpec spec;
     spec.isSigned = true;
@@ -284,7 +283,7 @@ public:
         if (block.size() < sizeof kBlockTag || std::memcmp(block.data(), kBlockTag, 4) != 0)
             return false;
         if (detail::compareNoCase(subBlock, L"\\VarFileInfo\\Translation") == 0) {
-            value = {0x09, 0x04, 0xB0, 0x04};  // language 0x0409, code page 0x04B0
+            value = {0x09, 0x04, 0xB0, 0x04}; // language 0x0409, code page 0x04B0
             return true;
         }
         if (detail::compareNoCase(subBlock, L"\\StringFileInfo\\040904b0\\ProductVersion") == 0) {
@@ -296,11 +295,11 @@ public:
     }
 };
 
-constexpr int32_t kNoSignature = int32_t(0x800B0100);    // TRUST_E_NOSIGNATURE
-constexpr int32_t kBadDigest = int32_t(0x80096010);      // TRUST_E_BAD_DIGEST
-constexpr int32_t kUntrustedRoot = int32_t(0x800B0109);  // CERT_E_UNTRUSTEDROOT
-constexpr uint32_t kNoMatch = 0x80092009;                // CRYPT_E_NO_MATCH
-constexpr uint32_t kNotFound = 0x80092004;               // CRYPT_E_NOT_FOUND
+constexpr int32_t kNoSignature = int32_t(0x800B0100);   // TRUST_E_NOSIGNATURE
+constexpr int32_t kBadDigest = int32_t(0x80096010);     // TRUST_E_BAD_DIGEST
+constexpr int32_t kUntrustedRoot = int32_t(0x800B0109); // CERT_E_UNTRUSTEDROOT
+constexpr uint32_t kNoMatch = 0x80092009;               // CRYPT_E_NO_MATCH
+constexpr uint32_t kNotFound = 0x80092004;              // CRYPT_E_NOT_FOUND
 constexpr char kSignerTag[4] = {'B', 'R', 'V', 'S'};
 
 class StandinTrust final : public Trust {

@@ -1,0 +1,184 @@
+// Log viewing and export of the Engine: the JSON-lines reader behind the log viewer and the
+// 7-Zip archive of all four logs.
+#include "engine.h"
+
+#include "logger.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QScopeGuard>
+#include <QStringList>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
+
+namespace tarvo {
+
+void Engine::loadAppLog(bool errorsOnly) { getLogContents(logFilePath, errorsOnly); }
+
+void Engine::loadPrevAppLog(bool errorsOnly) { getLogContents(prevLogFilePath, errorsOnly); }
+
+void Engine::loadTarvoLog(bool errorsOnly)
+{
+    getLogContents(dnsManager.tarvoManager().logPath(false), errorsOnly);
+}
+
+void Engine::loadPrevTarvoLog(bool errorsOnly)
+{
+    getLogContents(dnsManager.tarvoManager().logPath(true), errorsOnly);
+}
+
+void Engine::getLogContents(const QString& path, bool errorsOnly)
+{
+    if (!QFile::exists(path)) {
+        emit logContents(QStringLiteral("Log file not found"));
+        return;
+    }
+
+    connect(&logWatcher, &QFutureWatcher<QString>::finished, this, [this] {
+        // A finished notice of a future that a newer load replaced: the newer one answers.
+        if (!logWatcher.isFinished())
+            return;
+        // One finished signal runs one handler, however many loads connected one.
+        disconnect(&logWatcher, nullptr, nullptr, nullptr);
+        emit logContents(logWatcher.result());
+    });
+    logWatcher.setFuture(QtConcurrent::run(&Engine::readLogFile, path, errorsOnly));
+}
+
+QString Engine::readLogFile(const QString& path, bool errorsOnly)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("Failed to open %1 (%2)").arg(file.fileName(), file.errorString());
+
+    QString contents;
+    int lineNumber = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        ++lineNumber;
+
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            contents += QStringLiteral("Failed to parse JSON at line %1: %2\n")
+                                .arg(QString::number(lineNumber), parseError.errorString());
+            continue;
+        }
+        if (!document.isObject()) {
+            contents += QStringLiteral(
+                                "Failed to parse JSON at line %1: the line is not a valid JSON "
+                                "object\n")
+                                .arg(lineNumber);
+            continue;
+        }
+
+        const QJsonObject object = document.object();
+        QString level = object.value(QLatin1String("level")).toString();
+        if (errorsOnly && (level == QLatin1String("debug") || level == QLatin1String("info")))
+            continue;
+        if (level == QLatin1String("critical"))
+            level = QStringLiteral("error");
+
+        // Shown in the offset the line carries, as the time was written.
+        const QDateTime time = Logger::parseTime(object.value(QLatin1String("time")).toString());
+        const QString timeText = time.isValid()
+                ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                : QString();
+
+        // One multi-argument pass: a "%1" inside a message stays as it is.
+        contents += QStringLiteral("%1 %2 %3 %4\n")
+                            .arg(QString::number(lineNumber).leftJustified(4), timeText,
+                                 level.leftJustified(7),
+                                 object.value(QLatin1String("message")).toString());
+    }
+    return contents;
+}
+
+void Engine::exportLogs(const QUrl& selectedFile)
+{
+    const QStringList files
+            = {logFilePath, prevLogFilePath, dnsManager.tarvoManager().logPath(false),
+               dnsManager.tarvoManager().logPath(true)};
+
+    struct archive* archive = archive_write_new();
+    if (!archive) {
+        qCritical() << "exportLogs - archive_write_new failed.";
+        return;
+    }
+    auto archiveWriteFreeGuard = qScopeGuard([archive] { archive_write_free(archive); });
+
+    if (archive_write_set_format_7zip(archive) != ARCHIVE_OK) {
+        qCritical() << "exportLogs - archive_write_set_format_7zip failed:"
+                    << archive_error_string(archive);
+        return;
+    }
+
+    const QByteArray archivePath = selectedFile.toLocalFile().toLocal8Bit();
+    if (archive_write_open_filename(archive, archivePath.constData()) != ARCHIVE_OK) {
+        qCritical() << "exportLogs - archive_write_open_filename failed:"
+                    << archive_error_string(archive);
+        return;
+    }
+
+    {
+        // Readability must reflect the files' access rights, which Qt only looks up on NTFS
+        // when asked to.
+#ifdef Q_OS_WIN
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0) // Qt 6.6 and later: the scoped guard
+        const QNtfsPermissionCheckGuard permissionCheckGuard;
+#else // before Qt 6.6: the process-wide counter
+        ++qt_ntfs_permission_lookup;
+        const auto permissionLookupGuard = qScopeGuard([] { --qt_ntfs_permission_lookup; });
+#endif
+#endif
+        for (const QString& path : files) {
+            const QFileInfo info(path);
+            if (!info.exists() || !info.isReadable())
+                continue;
+
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                qWarning() << "exportLogs - failed to open" << path << file.errorString();
+                continue;
+            }
+            const QByteArray data = file.readAll();
+            file.close();
+
+            struct archive_entry* entry = archive_entry_new();
+            if (!entry) {
+                qCritical() << "exportLogs - archive_entry_new failed";
+                break;
+            }
+            auto archiveEntryFreeGuard = qScopeGuard([entry] { archive_entry_free(entry); });
+
+            archive_entry_set_pathname(entry, info.fileName().toLocal8Bit().constData());
+            archive_entry_set_size(entry, data.size());
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_perm(entry, 0644);
+
+            if (archive_write_header(archive, entry) != ARCHIVE_OK) {
+                qCritical() << "exportLogs - archive_write_header failed:"
+                            << archive_error_string(archive);
+                break;
+            }
+            archive_write_data(archive, data.constData(), static_cast<size_t>(data.size()));
+        }
+    }
+
+    archive_write_close(archive);
+    archiveWriteFreeGuard.dismiss();
+    archive_write_free(archive);
+}
+
+} // namespace tarvo
