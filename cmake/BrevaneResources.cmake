@@ -165,6 +165,11 @@ function(brevane_add_resources target)
         list(APPEND dir_files "${path}")
     endforeach()
 
+    # The subfolders keep their hand-written qmldir files; from 6.8 on Qt would generate its own.
+    if(COMMAND qt_policy AND Qt6_VERSION VERSION_GREATER_EQUAL 6.8)
+        qt_policy(SET QTP0004 OLD)
+    endif()
+
     qt_add_qml_module(${target}
         URI brevane
         VERSION 254.254

@@ -23,8 +23,9 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 #else
 #include "platform/platform.h"
 #include "standin/control.h"
