@@ -112,8 +112,8 @@ QString maskedText(QString text)
             ++i;
         const qsizetype end = valueEnd(text, i);
         const bool escaped = text.mid(i, 2) == QLatin1String("\\\"");
-        const QString replacement = escaped ? QStringLiteral("\\\"****\\\"")
-                                            : QStringLiteral("\"****\"");
+        const QString replacement =
+            escaped ? QStringLiteral("\\\"****\\\"") : QStringLiteral("\"****\"");
         text.replace(i, end - i, replacement);
         at = i + replacement.size();
     }

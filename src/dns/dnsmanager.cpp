@@ -17,9 +17,15 @@ constexpr int kPinCheckTimeoutMs = 10000;
 
 } // namespace
 
-void registerDnsStateMetaType() { qRegisterMetaType<tarvo::DnsState>("tarvo::DnsState"); }
+void registerDnsStateMetaType()
+{
+    qRegisterMetaType<tarvo::DnsState>("tarvo::DnsState");
+}
 
-DnsManager::DnsManager(QObject* parent) : QObject(parent) { registerDnsStateMetaType(); }
+DnsManager::DnsManager(QObject* parent) : QObject(parent)
+{
+    registerDnsStateMetaType();
+}
 
 DnsManager::~DnsManager()
 {
@@ -36,13 +42,25 @@ DnsManager::~DnsManager()
     nativeRestoreWatcher.waitForFinished();
 }
 
-DnsState DnsManager::state() const { return dnsState; }
+DnsState DnsManager::state() const
+{
+    return dnsState;
+}
 
-TarvoManager& DnsManager::tarvoManager() { return daemon; }
+TarvoManager& DnsManager::tarvoManager()
+{
+    return daemon;
+}
 
-bool DnsManager::isTarvoDevBuildInstalled() { return daemon.isTarvoDevBuildInstalled(); }
+bool DnsManager::isTarvoDevBuildInstalled()
+{
+    return daemon.isTarvoDevBuildInstalled();
+}
 
-bool DnsManager::isTarvoUpdateAvailable() { return daemon.isTarvoUpdateAvailable(); }
+bool DnsManager::isTarvoUpdateAvailable()
+{
+    return daemon.isTarvoUpdateAvailable();
+}
 
 void DnsManager::setSettledState(DnsState newState)
 {

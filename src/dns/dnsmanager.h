@@ -19,7 +19,8 @@ class QNetworkReply;
 
 namespace tarvo {
 
-class DnsManager : public QObject {
+class DnsManager : public QObject
+{
     Q_OBJECT
 public:
     explicit DnsManager(QObject* parent = nullptr);

@@ -145,8 +145,8 @@ void DnsManager::parseDnsProfile(const QByteArray& body)
         if (root.value(QStringLiteral("success")) != QJsonValue(true)) {
             const QJsonObject error = DnsManager::parseError(root);
             const QString message = error.value(QStringLiteral("message")).toVariant().toString();
-            if (message.compare(QStringLiteral("invalid configuration code"), Qt::CaseInsensitive)
-                == 0)
+            if (message.compare(QStringLiteral("invalid configuration code"),
+                                Qt::CaseInsensitive) == 0)
                 throw vn_exception(VN_INVALID_RESOLVER_ID, message);
             throw vn_exception(VN_SERVER_MESSAGE, message);
         }
@@ -168,9 +168,8 @@ void DnsManager::parseDnsProfile(const QByteArray& body)
         const QString typeKey = QStringLiteral("type");
         if (profile.contains(typeKey)) {
             isFreeResolver = profile.value(typeKey)
-                                     .toString(QStringLiteral("pro"))
-                                     .compare(QStringLiteral("free"), Qt::CaseInsensitive)
-                             == 0;
+                                 .toString(QStringLiteral("pro"))
+                                 .compare(QStringLiteral("free"), Qt::CaseInsensitive) == 0;
         } else {
             qWarning().noquote() << "Unexpected error parsing DNS profile response.  The 'type' "
                                     "string is missing.";
@@ -201,10 +200,9 @@ QJsonObject DnsManager::parseError(const QJsonObject& root)
         if (object.contains(QStringLiteral("message")) && object.contains(QStringLiteral("code")))
             return object;
     }
-    return QJsonObject{
-            {QStringLiteral("message"),
-             QStringLiteral("The 'error' object is missing or incorrectly formatted")},
-            {QStringLiteral("code"), 0}};
+    return QJsonObject {{QStringLiteral("message"),
+                         QStringLiteral("The 'error' object is missing or incorrectly formatted")},
+                        {QStringLiteral("code"), 0}};
 }
 
 void DnsManager::checkUserConfiguredDns(quint64 generation)

@@ -7,12 +7,12 @@
 namespace tarvo {
 
 enum DnsState : int {
-    kNone = 0,                   // undetermined: at construction and while a state query runs
-    kError = 1,                  // the last state query, configuration or native restore failed
-    kConfiguredByApp = 2,        // the daemon's service "tarvo" is installed and running
-    kConfiguredByAppNativeMode = 3,  // an earlier version's native-mode configuration is present
-    kConfiguredByUser = 4,       // DNS points at the service without this utility
-    kNotConfigured = 5,          // DNS is not configured
+    kNone = 0, // undetermined: at construction and while a state query runs
+    kError = 1, // the last state query, configuration or native restore failed
+    kConfiguredByApp = 2, // the daemon's service "tarvo" is installed and running
+    kConfiguredByAppNativeMode = 3, // an earlier version's native-mode configuration is present
+    kConfiguredByUser = 4, // DNS points at the service without this utility
+    kNotConfigured = 5, // DNS is not configured
 };
 
 // Registers the type under "tarvo::DnsState" (idempotent; DnsManager calls it).

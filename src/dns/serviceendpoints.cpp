@@ -16,11 +16,20 @@ std::optional<TestEndpoints>& overrides()
 
 } // namespace
 
-QString serviceApiUrl() { return overrides() ? overrides()->serviceApiUrl : kServiceApiUrl; }
+QString serviceApiUrl()
+{
+    return overrides() ? overrides()->serviceApiUrl : kServiceApiUrl;
+}
 
-QString verifyUrl() { return overrides() ? overrides()->verifyUrl : kVerifyUrl; }
+QString verifyUrl()
+{
+    return overrides() ? overrides()->verifyUrl : kVerifyUrl;
+}
 
-QString verifyDevUrl() { return overrides() ? overrides()->verifyDevUrl : kVerifyDevUrl; }
+QString verifyDevUrl()
+{
+    return overrides() ? overrides()->verifyDevUrl : kVerifyDevUrl;
+}
 
 int transferTimeout(int milliseconds)
 {
@@ -29,8 +38,14 @@ int transferTimeout(int milliseconds)
     return milliseconds;
 }
 
-void setForTesting(const TestEndpoints& endpoints) { overrides() = endpoints; }
+void setForTesting(const TestEndpoints& endpoints)
+{
+    overrides() = endpoints;
+}
 
-void resetForTesting() { overrides().reset(); }
+void resetForTesting()
+{
+    overrides().reset();
+}
 
 } // namespace tarvo::ServiceEndpoints

@@ -14,11 +14,12 @@ QString verifyDevUrl();
 // The transfer time-out to use for a request whose production time-out is `milliseconds`.
 int transferTimeout(int milliseconds);
 
-struct TestEndpoints {
+struct TestEndpoints
+{
     QString serviceApiUrl;
     QString verifyUrl;
     QString verifyDevUrl;
-    int transferTimeoutMs = 0;  // 0: the production time-outs
+    int transferTimeoutMs = 0; // 0: the production time-outs
 };
 
 // For tests only: replaces the production endpoints (and optionally the time-outs) until

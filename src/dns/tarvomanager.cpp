@@ -44,7 +44,7 @@ constexpr int kExitElevationRefused = 1223;
 bool hasClientNameCharacters(const QString& name)
 {
     static const QRegularExpression allowed(
-            QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9-]*")));
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9-]*")));
     return allowed.match(name).hasMatch();
 }
 
@@ -52,7 +52,7 @@ bool hasClientNameCharacters(const QString& name)
 bool isWellFormedPin(const QString& pin)
 {
     static const QRegularExpression allowed(
-            QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,16}")));
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,16}")));
     return allowed.match(pin).hasMatch();
 }
 
@@ -80,7 +80,8 @@ QByteArray hashFile(const QString& path)
 
 // Holds a file open for reading with read sharing only, so it cannot be written, replaced or
 // deleted between its signature check and the end of the run that uses it.
-class HeldFile {
+class HeldFile
+{
 public:
     explicit HeldFile(const QString& path)
     {
@@ -114,16 +115,20 @@ VN_ERROR_CODE startCode(int exitCode)
 VN_ERROR_CODE stopCode(int exitCode)
 {
     switch (exitCode) {
-    case 0: return VN_SUCCESS;
-    case kExitPinRefused: return VN_PIN_REQUIRED;
-    case kExitElevationRefused: return VN_ADMIN_REQUIRED;
-    default: return VN_STOP_FAILED;
+    case 0:
+        return VN_SUCCESS;
+    case kExitPinRefused:
+        return VN_PIN_REQUIRED;
+    case kExitElevationRefused:
+        return VN_ADMIN_REQUIRED;
+    default:
+        return VN_STOP_FAILED;
     }
 }
 
 } // namespace
 
-TarvoManager::TarvoManager(QObject* parent) : QObject(parent) {}
+TarvoManager::TarvoManager(QObject* parent) : QObject(parent) { }
 
 QString TarvoManager::daemonPath() const
 {
@@ -181,8 +186,9 @@ VN_ERROR_CODE TarvoManager::start(const QString& resolverId, const QString& clie
         QString vn = kVnOption + resolverId;
         if (!name.isEmpty())
             vn += QLatin1Char('/') + name;
-        QStringList arguments{QStringLiteral("start"), vn, QStringLiteral("--proto"),
-                              SettingsStore::protocol(), QStringLiteral("--log"), logPath(false)};
+        QStringList arguments {QStringLiteral("start"),   vn,
+                               QStringLiteral("--proto"), SettingsStore::protocol(),
+                               QStringLiteral("--log"),   logPath(false)};
         if (CommandLineOptions::dev)
             arguments << QStringLiteral("--dev");
         if (CommandLineOptions::verbose) {
@@ -245,7 +251,7 @@ VN_ERROR_CODE TarvoManager::stop(const QString& pin)
         if (!verifySignature(path, held.handle))
             return VN_SIGNATURE_FAILED;
 
-        QStringList arguments{QStringLiteral("uninstall")};
+        QStringList arguments {QStringLiteral("uninstall")};
         if (!pin.isEmpty())
             arguments << kPinOption + pin;
         if (CommandLineOptions::verbose) {
@@ -298,10 +304,11 @@ int TarvoManager::update()
             if (replacement.write(chunk) != chunk.size())
                 break;
         }
-        if (carried.error() != QFileDevice::NoError || replacement.error() != QFileDevice::NoError) {
-            const QFileDevice& failed =
-                    carried.error() != QFileDevice::NoError ? static_cast<QFileDevice&>(carried)
-                                                            : replacement;
+        if (carried.error() != QFileDevice::NoError ||
+            replacement.error() != QFileDevice::NoError) {
+            const QFileDevice& failed = carried.error() != QFileDevice::NoError
+                ? static_cast<QFileDevice&>(carried)
+                : replacement;
             qCritical() << "tarvo extraction failed:" << failed.errorString() << failed.error();
             replacement.cancelWriting();
             return VN_EXTRACT_FAILED;
@@ -315,9 +322,10 @@ int TarvoManager::update()
         }
 
         // The copy must be runnable where the file system keeps an execute permission.
-        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner
-                                              | QFileDevice::ExeUser | QFileDevice::ExeGroup
-                                              | QFileDevice::ExeOther);
+        QFile::setPermissions(target,
+                              QFile::permissions(target) | QFileDevice::ExeOwner |
+                                  QFileDevice::ExeUser | QFileDevice::ExeGroup |
+                                  QFileDevice::ExeOther);
     } catch (const vn_exception& e) {
         return e.code();
     }
@@ -385,7 +393,8 @@ std::optional<bool> TarvoManager::isServiceRunning()
         control.openSCM(platform::scm::kManagerConnect, nullptr);
         if (!control.isServiceInstalled(kServiceName))
             return false;
-        control.openService(kServiceName, platform::scm::kQueryStatus | platform::scm::kQueryConfig);
+        control.openService(kServiceName,
+                            platform::scm::kQueryStatus | platform::scm::kQueryConfig);
         return control.queryServiceStatus() == platform::scm::kRunning;
     } catch (const std::system_error& e) {
         qCritical() << e.what();

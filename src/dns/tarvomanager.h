@@ -14,7 +14,8 @@
 
 namespace tarvo {
 
-class TarvoManager : public QObject {
+class TarvoManager : public QObject
+{
     Q_OBJECT
 public:
     explicit TarvoManager(QObject* parent = nullptr);

@@ -85,7 +85,7 @@ TEST_F(Services, DeniedServiceIs5)
 
 TEST_F(Services, QueryNeedsTheRightsTheHandleWasOpenedWith)
 {
-    std::wstring name = install(L"C:\\Brevane\\tarvo.exe run", true);
+    std::wstring name = install(L"C:\\Brevane\\tarvo.exe run", false);
     Handle s = platform::kNullHandle;
     ASSERT_EQ(open(name, scm::kQueryStatus, s), 0u);
     uint32_t needed = 0;
@@ -100,7 +100,7 @@ TEST_F(Services, ConfigOver1024BytesNeedsTheReportedSize)
     while (cmd.size() < 700)
         cmd += L"a long folder name\\";
     cmd += L"tarvo.log\"";
-    std::wstring name = install(cmd, true);
+    std::wstring name = install(cmd, false);
     Handle s = platform::kNullHandle;
     ASSERT_EQ(open(name, scm::kQueryConfig, s), 0u);
     uint32_t needed = 0;
@@ -119,7 +119,7 @@ TEST_F(Services, QuotedExecutablePathWithBlanksSplitsWithoutQuotes)
 {
     const std::wstring cmd
         = L"\"C:\\Program Files (x86)\\Brevane Utility\\tarvo.exe\" run --vn=\"id/my pc\"";
-    std::wstring name = install(cmd, true);
+    std::wstring name = install(cmd, false);
     Handle s = platform::kNullHandle;
     ASSERT_EQ(open(name, scm::kQueryConfig, s), 0u);
     uint32_t needed = 0;

@@ -35,7 +35,10 @@ QByteArray sha1Of(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
 }
 
-QString daemonFile() { return appDirPath() + QStringLiteral("/tarvo.exe"); }
+QString daemonFile()
+{
+    return appDirPath() + QStringLiteral("/tarvo.exe");
+}
 
 int countOf(const QStringList& lines, const QString& part)
 {
@@ -46,9 +49,10 @@ int countOf(const QStringList& lines, const QString& part)
 }
 
 // Every file answers this ProductVersion (a file version resource as Windows lays it out).
-class FixedVersion final : public platform::FileVersion {
+class FixedVersion final : public platform::FileVersion
+{
 public:
-    explicit FixedVersion(std::u16string version) : version(std::move(version)) {}
+    explicit FixedVersion(std::u16string version) : version(std::move(version)) { }
     uint32_t infoSize(const std::wstring&) override { return 16; }
     bool info(const std::wstring&, uint32_t size, std::vector<uint8_t>& block) override
     {
@@ -62,7 +66,8 @@ public:
             value = {0x09, 0x04, 0xb0, 0x04};
             return true;
         }
-        if (subBlock.size() >= 14 && subBlock.compare(subBlock.size() - 14, 14, L"ProductVersion") == 0) {
+        if (subBlock.size() >= 14 &&
+            subBlock.compare(subBlock.size() - 14, 14, L"ProductVersion") == 0) {
             const std::u16string text = version + u'\0';
             value.resize(text.size() * 2);
             std::memcpy(value.data(), text.data(), value.size());
@@ -76,7 +81,8 @@ private:
 };
 
 // Waits like the real processes but reports that the wait ran out.
-class TimingOut final : public platform::Processes {
+class TimingOut final : public platform::Processes
+{
 public:
     platform::Processes& real = *platform::defaultPlatform().processes;
     platform::WaitResult wait(platform::Handle process, uint32_t) override
@@ -84,9 +90,13 @@ public:
         real.wait(process, 0xFFFFFFFFu);
         return platform::WaitResult::Timeout;
     }
-    uint32_t exitCode(platform::Handle p, uint32_t& code) override { return real.exitCode(p, code); }
+    uint32_t exitCode(platform::Handle p, uint32_t& code) override
+    {
+        return real.exitCode(p, code);
+    }
     void closeHandle(platform::Handle h) override { real.closeHandle(h); }
-    uint32_t createProcess(const std::wstring& a, const std::wstring& c, platform::Handle& p) override
+    uint32_t createProcess(const std::wstring& a, const std::wstring& c,
+                           platform::Handle& p) override
     {
         return real.createProcess(a, c, p);
     }
@@ -102,7 +112,8 @@ public:
 
 } // namespace
 
-class TestTarvoManager : public QObject {
+class TestTarvoManager : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -129,7 +140,7 @@ private slots:
         // The update step is this executable, elevated, with the one option.
         const QString self = QCoreApplication::applicationFilePath();
         QCOMPARE(journal(QStringLiteral("launch runas ") + self + QStringLiteral(" --update-tarvo"))
-                         .size(),
+                     .size(),
                  1);
 
         // A copy deleted after the first start comes back at the next one.
@@ -163,7 +174,8 @@ private slots:
 
     void developmentBuildIsNeverReplaced()
     {
-        QVERIFY(installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("2.1.0-dev")));
+        QVERIFY(
+            installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("2.1.0-dev")));
         const QByteArray devBuild = sha1Of(daemonFile());
 
         TarvoManager manager;
@@ -174,8 +186,9 @@ private slots:
         LogCapture log;
         QVERIFY(!manager.isTarvoUpdateAvailable());
         QVERIFY(manager.isTarvoDevBuildInstalled());
-        QVERIFY(log.contains(QtWarningMsg,
-                             QStringLiteral("Installed tarvo is a dev build and will not be upgraded:")));
+        QVERIFY(log.contains(
+            QtWarningMsg,
+            QStringLiteral("Installed tarvo is a dev build and will not be upgraded:")));
     }
 
     void developmentBuildEqualToTheCarriedCopyIsNotReported()
@@ -206,7 +219,8 @@ private slots:
         TarvoManager manager;
         QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SUCCESS);
         if (!identical)
-            QVERIFY(installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("1.0.0.1")));
+            QVERIFY(
+                installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("1.0.0.1")));
         QCOMPARE(manager.isTarvoUpdateAvailable(), !identical);
         QVERIFY(!manager.isTarvoDevBuildInstalled());
     }
@@ -226,8 +240,9 @@ private slots:
         TarvoManager manager;
         QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SUCCESS);
         QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
-        QVERIFY(log.contains(QtWarningMsg, QStringLiteral(
-                "Failed to extract ProductVersion from the installed tarvo utility:")));
+        QVERIFY(log.contains(
+            QtWarningMsg,
+            QStringLiteral("Failed to extract ProductVersion from the installed tarvo utility:")));
     }
 
     void refusedElevation()
@@ -295,7 +310,8 @@ private slots:
             p.processes = &timingOut;
             platform::setCurrent(p);
         }
-        const VN_ERROR_CODE code = start ? manager.start(QStringLiteral("abc"), {}) : manager.stop({});
+        const VN_ERROR_CODE code =
+            start ? manager.start(QStringLiteral("abc"), {}) : manager.stop({});
         QCOMPARE(int(code), expected);
     }
 
@@ -305,13 +321,13 @@ private slots:
         QTest::addColumn<int>("protocol");
         QTest::addColumn<bool>("dev");
         QTest::addColumn<bool>("verbose");
-        QTest::addColumn<QString>("expected");  // after the program; %1 = the log path
+        QTest::addColumn<QString>("expected"); // after the program; %1 = the log path
         QTest::newRow("with client name")
-                << "my-pc" << 0 << false << false << "start --vn=abc/my-pc --proto doh --log %1";
+            << "my-pc" << 0 << false << false << "start --vn=abc/my-pc --proto doh --log %1";
         QTest::newRow("free resolver: no client name")
-                << "" << 0 << false << false << "start --vn=abc --proto doh --log %1";
+            << "" << 0 << false << false << "start --vn=abc --proto doh --log %1";
         QTest::newRow("doh3, dev, verbose")
-                << "pc" << 1 << true << true << "start --vn=abc/pc --proto doh3 --log %1 --dev -vv";
+            << "pc" << 1 << true << true << "start --vn=abc/pc --proto doh3 --log %1 --dev -vv";
     }
     void startCommandLine()
     {
@@ -343,37 +359,64 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("expected");  // the --vn= value, or "refused"
+        QTest::addColumn<QString>("expected"); // the --vn= value, or "refused"
 
         const QString nul = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
         const QString long33(33, QLatin1Char('a'));
         const QString nonAscii = QStringLiteral("\u00e4bc");
-        const QStringList hostile{QStringLiteral(""), QStringLiteral("a b"), QStringLiteral("a\"b"),
-                                  QStringLiteral("a&b"), QStringLiteral("a/b"), nul, long33,
-                                  nonAscii};
-        const QStringList names{"empty", "blank", "quote", "ampersand", "slash", "NUL", "33 chars",
-                                "non-ASCII"};
+        const QStringList hostile {QStringLiteral(""),
+                                   QStringLiteral("a b"),
+                                   QStringLiteral("a\"b"),
+                                   QStringLiteral("a&b"),
+                                   QStringLiteral("a/b"),
+                                   nul,
+                                   long33,
+                                   nonAscii};
+        const QStringList names {"empty", "blank", "quote",    "ampersand",
+                                 "slash", "NUL",   "33 chars", "non-ASCII"};
         for (int i = 0; i < hostile.size(); ++i)
             QTest::newRow(qPrintable("resolver ID, " + names[i]))
-                    << "resolver" << hostile[i] << "refused";
+                << "resolver" << hostile[i] << "refused";
 
-        QTest::newRow("client name, blank") << "client" << "my pc" << "abc/my-pc";
-        QTest::newRow("client name, quote") << "client" << "a\" --dev \"b" << "abc/a--dev-b";
-        QTest::newRow("client name, ampersand") << "client" << "a&b" << "abc/ab";
-        QTest::newRow("client name, slash") << "client" << "a/b" << "abc/ab";
+        QTest::newRow("client name, blank") << "client"
+                                            << "my pc"
+                                            << "abc/my-pc";
+        QTest::newRow("client name, quote") << "client"
+                                            << "a\" --dev \"b"
+                                            << "abc/a--dev-b";
+        QTest::newRow("client name, ampersand") << "client"
+                                                << "a&b"
+                                                << "abc/ab";
+        QTest::newRow("client name, slash") << "client"
+                                            << "a/b"
+                                            << "abc/ab";
         QTest::newRow("client name, NUL") << "client" << nul << "abc/abcd";
         QTest::newRow("client name, 33 chars") << "client" << long33 << "abc/" + long33;
         QTest::newRow("client name, non-ASCII") << "client" << nonAscii << "abc/bc";
-        QTest::newRow("client name, nothing left") << "client" << "&\u00e4/" << "abc";
+        QTest::newRow("client name, nothing left") << "client"
+                                                   << "&\u00e4/"
+                                                   << "abc";
 
-        QTest::newRow("PIN, blank") << "pin" << "12 34" << "refused";
-        QTest::newRow("PIN, quote") << "pin" << "12\"34" << "refused";
-        QTest::newRow("PIN, ampersand") << "pin" << "1&2" << "refused";
-        QTest::newRow("PIN, slash") << "pin" << "1/2" << "refused";
+        QTest::newRow("PIN, blank") << "pin"
+                                    << "12 34"
+                                    << "refused";
+        QTest::newRow("PIN, quote") << "pin"
+                                    << "12\"34"
+                                    << "refused";
+        QTest::newRow("PIN, ampersand") << "pin"
+                                        << "1&2"
+                                        << "refused";
+        QTest::newRow("PIN, slash") << "pin"
+                                    << "1/2"
+                                    << "refused";
         QTest::newRow("PIN, NUL") << "pin" << QStringLiteral("12") + QChar(0) << "refused";
         QTest::newRow("PIN, 17 digits") << "pin" << QString(17, QLatin1Char('1')) << "refused";
-        QTest::newRow("PIN, letters") << "pin" << "12ab" << "refused";
-        QTest::newRow("PIN, non-ASCII digits") << "pin" << "\uff11\uff12" << "refused";
+        QTest::newRow("PIN, letters") << "pin"
+                                      << "12ab"
+                                      << "refused";
+        QTest::newRow("PIN, non-ASCII digits") << "pin"
+                                               << "\uff11\uff12"
+                                               << "refused";
         QTest::newRow("PIN, 16 digits") << "pin" << QString(16, QLatin1Char('7')) << "accepted";
     }
     void hostileValues()
@@ -390,7 +433,7 @@ private slots:
             const VN_ERROR_CODE code = manager.stop(value);
             if (expected == QLatin1String("refused")) {
                 QCOMPARE(code, VN_PIN_REQUIRED);
-                QVERIFY(journal().isEmpty());  // nothing ran
+                QVERIFY(journal().isEmpty()); // nothing ran
                 QVERIFY(hasTarvoService());
             } else {
                 QCOMPARE(code, VN_SUCCESS);
@@ -404,14 +447,15 @@ private slots:
                                               : manager.start(QStringLiteral("abc"), value);
         if (expected == QLatin1String("refused")) {
             QCOMPARE(code, VN_START_FAILED);
-            QVERIFY(journal().isEmpty());  // not even the extraction ran
+            QVERIFY(journal().isEmpty()); // not even the extraction ran
             QVERIFY(!hasTarvoService());
             return;
         }
         QCOMPARE(code, VN_SUCCESS);
         const QStringList launches = launchParameters(QStringLiteral("/tarvo.exe"));
         QCOMPARE(launches.size(), 1);
-        QCOMPARE(launches.first().section(QLatin1Char(' '), 1, 1), QStringLiteral("--vn=") + expected);
+        QCOMPARE(launches.first().section(QLatin1Char(' '), 1, 1),
+                 QStringLiteral("--vn=") + expected);
         QCOMPARE(manager.installedResolverId(), QStringLiteral("abc"));
     }
 
@@ -430,9 +474,9 @@ private slots:
         QVERIFY(!hasTarvoService());
 
         const QStringList launches = launchParameters(QStringLiteral("/tarvo.exe"));
-        QCOMPARE(launches, QStringList({QStringLiteral("uninstall"),
-                                        QStringLiteral("uninstall --pin=9999"),
-                                        QStringLiteral("uninstall --pin=1234 -vv")}));
+        QCOMPARE(launches,
+                 QStringList({QStringLiteral("uninstall"), QStringLiteral("uninstall --pin=9999"),
+                              QStringLiteral("uninstall --pin=1234 -vv")}));
     }
 
     void stopWithoutServiceRunsNothing()
@@ -441,7 +485,8 @@ private slots:
         TarvoManager manager;
         QCOMPARE(manager.stop(QStringLiteral("1234")), VN_SUCCESS);
         QVERIFY(journal().isEmpty());
-        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("TarvoManager::stop - tarvo is not installed")));
+        QVERIFY(log.contains(QtWarningMsg,
+                             QStringLiteral("TarvoManager::stop - tarvo is not installed")));
     }
 
     // Only "the service does not exist" means not installed: any other failure of the Service
@@ -480,7 +525,8 @@ private slots:
         TarvoManager manager;
         QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SIGNATURE_FAILED);
         QVERIFY(launchParameters(QStringLiteral("/tarvo.exe")).isEmpty());
-        QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("tarvo signature verification failed:")));
+        QVERIFY(
+            log.contains(QtCriticalMsg, QStringLiteral("tarvo signature verification failed:")));
 
         // The stop runs the executable the service names: unsigned here.
         const QString unsignedDaemon = appDirPath() + QStringLiteral("/other/tarvo.exe");
@@ -497,16 +543,23 @@ private slots:
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<QString>("expected");
         QTest::newRow("ID and client name")
-                << "\"C:\\Program Files\\tarvo.exe\" run --vn=Abc-123/my-pc --proto doh" << "Abc-123";
-        QTest::newRow("ID alone") << "C:\\tarvo.exe run --vn=abc --log x" << "abc";
-        QTest::newRow("no --vn=") << "C:\\tarvo.exe run --proto doh" << "";
-        QTest::newRow("empty ID") << "C:\\tarvo.exe run --vn=/pc" << "";
-        QTest::newRow("invalid ID") << "C:\\tarvo.exe run --vn=ab_c/pc" << "";
+            << "\"C:\\Program Files\\tarvo.exe\" run --vn=Abc-123/my-pc --proto doh"
+            << "Abc-123";
+        QTest::newRow("ID alone") << "C:\\tarvo.exe run --vn=abc --log x"
+                                  << "abc";
+        QTest::newRow("no --vn=") << "C:\\tarvo.exe run --proto doh"
+                                  << "";
+        QTest::newRow("empty ID") << "C:\\tarvo.exe run --vn=/pc"
+                                  << "";
+        QTest::newRow("invalid ID") << "C:\\tarvo.exe run --vn=ab_c/pc"
+                                    << "";
         QTest::newRow("33 characters") << "C:\\tarvo.exe run --vn=" + QString(33, 'a') << "";
-        QTest::newRow("quoted with a blank") << "C:\\tarvo.exe run \"--vn=ab cd\"" << "";
-        QTest::newRow("only inside the program path")
-                << "\"C:\\x --vn=evil\\tarvo.exe\" run" << "";
-        QTest::newRow("inside another argument") << "C:\\tarvo.exe run --log \"a --vn=evil\"" << "";
+        QTest::newRow("quoted with a blank") << "C:\\tarvo.exe run \"--vn=ab cd\""
+                                             << "";
+        QTest::newRow("only inside the program path") << "\"C:\\x --vn=evil\\tarvo.exe\" run"
+                                                      << "";
+        QTest::newRow("inside another argument") << "C:\\tarvo.exe run --log \"a --vn=evil\""
+                                                 << "";
     }
     void installedResolverId()
     {
@@ -528,8 +581,11 @@ private slots:
                         false);
         QCOMPARE(manager.isServiceRunning(), std::optional<bool>(false));
         LogCapture log;
-        QCOMPARE(manager.serviceExecutablePath(), QStringLiteral("C:\\Program Files\\Brevane\\tarvo.exe"));
-        QVERIFY(log.contains(QtWarningMsg, QStringLiteral(
+        QCOMPARE(manager.serviceExecutablePath(),
+                 QStringLiteral("C:\\Program Files\\Brevane\\tarvo.exe"));
+        QVERIFY(log.contains(
+            QtWarningMsg,
+            QStringLiteral(
                 "The installed tarvo binary, or the folder it is in, are not accessible:")));
 
         putTarvoService(QStringLiteral("\"C:\\tarvo.exe\" run"), true);
@@ -550,14 +606,16 @@ private slots:
     void updateReplacesThroughATemporaryFile()
     {
         QVERIFY(installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("1.0.0.0")));
-        QVERIFY(QFile::setPermissions(daemonFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QVERIFY(
+            QFile::setPermissions(daemonFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         TarvoManager manager;
         QCOMPARE(manager.update(), 0);
         QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
         QVERIFY(QFileInfo(daemonFile()).isExecutable());
-        const QStringList left = QDir(appDirPath()).entryList({QStringLiteral("tarvo.exe*")},
-                                                              QDir::Files | QDir::Hidden);
-        QCOMPARE(left, QStringList{QStringLiteral("tarvo.exe")});
+        const QStringList left =
+            QDir(appDirPath())
+                .entryList({QStringLiteral("tarvo.exe*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList {QStringLiteral("tarvo.exe")});
     }
 
     // A verbose stop with a PIN writes the PIN nowhere in the application log.

@@ -43,7 +43,10 @@ LogCapture::LogCapture()
     previousHandler() = qInstallMessageHandler(&handler);
 }
 
-LogCapture::~LogCapture() { qInstallMessageHandler(previousHandler()); }
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(previousHandler());
+}
 
 QList<LogCapture::Entry> LogCapture::entries() const
 {

@@ -9,9 +9,11 @@
 
 namespace tarvo::testsupport {
 
-class LogCapture {
+class LogCapture
+{
 public:
-    struct Entry {
+    struct Entry
+    {
         QtMsgType type;
         QString text;
     };

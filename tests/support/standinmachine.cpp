@@ -20,22 +20,26 @@ namespace {
 
 const std::wstring kTarvoService = L"tarvo";
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
 
 bool makeExecutable(const QString& path)
 {
-    return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner
-                                               | QFileDevice::ExeUser | QFileDevice::ExeGroup
-                                               | QFileDevice::ExeOther);
+    return QFile::setPermissions(path,
+                                 QFile::permissions(path) | QFileDevice::ExeOwner |
+                                     QFileDevice::ExeUser | QFileDevice::ExeGroup |
+                                     QFileDevice::ExeOther);
 }
 
 } // namespace
 
 void resetMachine()
 {
-    for (const char* key : {"admin", "elevation", "shell.error", "scm.error", "scm.status.error",
-                            "scm.config.error", "daemon.pin", "daemon.start.exit",
-                            "daemon.stop.exit", "daemon.hang", "trust.untrusted"})
+    for (const char* key :
+         {"admin", "elevation", "shell.error", "scm.error", "scm.status.error", "scm.config.error",
+          "daemon.pin", "daemon.start.exit", "daemon.stop.exit", "daemon.hang", "trust.untrusted"})
         sb::clearKnob(key);
     for (const auto& service : sb::services())
         sb::removeService(service.name);
@@ -46,9 +50,15 @@ void resetMachine()
     QFile::remove(dir + QStringLiteral("/tarvo.log.1"));
 }
 
-void setKnob(const QString& key, const QString& value) { sb::setKnob(utf8(key), utf8(value)); }
+void setKnob(const QString& key, const QString& value)
+{
+    sb::setKnob(utf8(key), utf8(value));
+}
 
-void clearKnob(const QString& key) { sb::clearKnob(utf8(key)); }
+void clearKnob(const QString& key)
+{
+    sb::clearKnob(utf8(key));
+}
 
 QStringList journal(const QString& prefix)
 {
@@ -73,7 +83,10 @@ QStringList launchParameters(const QString& programSuffix)
     return out;
 }
 
-void clearJournal() { sb::clearJournal(); }
+void clearJournal()
+{
+    sb::clearJournal();
+}
 
 bool installDaemonCopy(const QString& path)
 {
@@ -81,8 +94,7 @@ bool installDaemonCopy(const QString& path)
     return QFile::copy(kTarvoResourcePath, path) && makeExecutable(path);
 }
 
-bool installDaemonVariant(const QString& path, const QString& signer,
-                          const QString& productVersion)
+bool installDaemonVariant(const QString& path, const QString& signer, const QString& productVersion)
 {
     if (!installDaemonCopy(path) || !sb::stripTrailer(utf8(path)))
         return false;
@@ -99,9 +111,15 @@ bool installDaemonVariant(const QString& path, const QString& signer,
     return sb::writeTrailer(utf8(path), utf8(path), spec) && makeExecutable(path);
 }
 
-QString genuinePublisher() { return QString::fromWCharArray(kExpectedPublisher); }
+QString genuinePublisher()
+{
+    return QString::fromWCharArray(kExpectedPublisher);
+}
 
-bool hasTarvoService() { return sb::findService(kTarvoService).has_value(); }
+bool hasTarvoService()
+{
+    return sb::findService(kTarvoService).has_value();
+}
 
 QString tarvoServiceCommandLine()
 {
@@ -119,23 +137,47 @@ void putTarvoService(const QString& commandLine, bool running, bool denied)
     sb::putService(entry);
 }
 
-void removeTarvoService() { sb::removeService(kTarvoService); }
+void removeTarvoService()
+{
+    sb::removeService(kTarvoService);
+}
 
 #else
 
-void resetMachine() {}
-void setKnob(const QString&, const QString&) {}
-void clearKnob(const QString&) {}
-QStringList journal(const QString&) { return {}; }
-QStringList launchParameters(const QString&) { return {}; }
-void clearJournal() {}
-bool installDaemonCopy(const QString&) { return false; }
-bool installDaemonVariant(const QString&, const QString&, const QString&) { return false; }
-QString genuinePublisher() { return QString::fromWCharArray(kExpectedPublisher); }
-bool hasTarvoService() { return false; }
-QString tarvoServiceCommandLine() { return {}; }
-void putTarvoService(const QString&, bool, bool) {}
-void removeTarvoService() {}
+void resetMachine() { }
+void setKnob(const QString&, const QString&) { }
+void clearKnob(const QString&) { }
+QStringList journal(const QString&)
+{
+    return {};
+}
+QStringList launchParameters(const QString&)
+{
+    return {};
+}
+void clearJournal() { }
+bool installDaemonCopy(const QString&)
+{
+    return false;
+}
+bool installDaemonVariant(const QString&, const QString&, const QString&)
+{
+    return false;
+}
+QString genuinePublisher()
+{
+    return QString::fromWCharArray(kExpectedPublisher);
+}
+bool hasTarvoService()
+{
+    return false;
+}
+QString tarvoServiceCommandLine()
+{
+    return {};
+}
+void putTarvoService(const QString&, bool, bool) { }
+void removeTarvoService() { }
 
 #endif
 

@@ -21,11 +21,16 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -33,8 +38,7 @@ QByteArray reasonPhrase(int status)
 
 StandinService::StandinService(Transport transport, QObject* parent)
     : QObject(parent), transport(transport)
-{
-}
+{ }
 
 StandinService::~StandinService()
 {
@@ -59,7 +63,8 @@ bool StandinService::makeCertificate()
                    key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("1"),
                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
     if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
-        error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAllStandardError());
+        error = QStringLiteral("openssl failed: ") +
+            QString::fromLocal8Bit(openssl.readAllStandardError());
         return false;
     }
     QFile keyFile(key);
@@ -138,7 +143,7 @@ void StandinService::onNewConnection()
         QTcpSocket* socket = server->nextPendingConnection();
         if (!socket)
             continue;
-        connections.insert(socket, Connection{socket, {}, false});
+        connections.insert(socket, Connection {socket, {}, false});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             connections.remove(socket);
@@ -203,8 +208,8 @@ void StandinService::onReadyRead(QTcpSocket* socket)
 
 void StandinService::answer(QTcpSocket* socket, const QString& path, const CannedAnswer& canned)
 {
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(canned.status) + ' '
-                          + reasonPhrase(canned.status) + "\r\n";
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(canned.status) + ' ' +
+        reasonPhrase(canned.status) + "\r\n";
     response += "Content-Type: " + canned.contentType + "\r\n";
     response += "Content-Length: " + QByteArray::number(canned.body.size()) + "\r\n";
     response += "Connection: close\r\n\r\n";
@@ -225,6 +230,9 @@ void useService(const StandinService& service, int transferTimeoutMs)
     ServiceEndpoints::setForTesting(endpoints);
 }
 
-void resetService() { ServiceEndpoints::resetForTesting(); }
+void resetService()
+{
+    ServiceEndpoints::resetForTesting();
+}
 
 } // namespace tarvo::testsupport

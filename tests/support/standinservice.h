@@ -20,12 +20,13 @@ class QTemporaryDir;
 
 namespace tarvo::testsupport {
 
-struct CannedAnswer {
+struct CannedAnswer
+{
     enum class Mode {
-        Answer,  // answer at once
-        Hold,    // answer when release() is called for the path
-        Never,   // never answer (the client's time-out ends the request)
-        Close,   // close the connection without an answer
+        Answer, // answer at once
+        Hold, // answer when release() is called for the path
+        Never, // never answer (the client's time-out ends the request)
+        Close, // close the connection without an answer
     };
 
     int status = 200;
@@ -60,15 +61,17 @@ struct CannedAnswer {
     }
 };
 
-struct RecordedRequest {
+struct RecordedRequest
+{
     QByteArray method;
     QString path;
-    QUrlQuery query;     // decoded with QUrl's rules
-    QByteArray target;   // the request target exactly as sent
+    QUrlQuery query; // decoded with QUrl's rules
+    QByteArray target; // the request target exactly as sent
     QByteArray body;
 };
 
-class StandinService : public QObject {
+class StandinService : public QObject
+{
     Q_OBJECT
 public:
     enum class Transport { Http, Https };
@@ -98,7 +101,8 @@ signals:
     void answerSent(const QString& path);
 
 private:
-    struct Connection {
+    struct Connection
+    {
         QPointer<QTcpSocket> socket;
         QByteArray buffer;
         bool answered = false;

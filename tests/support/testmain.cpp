@@ -24,7 +24,10 @@ const char* const kPrivateCopyMarker = "BREVANE_TEST_PRIVATE_COPY";
 
 } // namespace
 
-void setUtilityIdentity() { tarvo::Application::setIdentity(); }
+void setUtilityIdentity()
+{
+    tarvo::Application::setIdentity();
+}
 
 std::optional<int> handleUpdateTarvo(int argc, char** argv)
 {

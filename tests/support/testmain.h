@@ -30,17 +30,17 @@ void setUtilityIdentity();
 
 } // namespace tarvo::testsupport
 
-#define BREVANE_TEST_MAIN_WITH(AppClass, TestObject)                                           \
-    int main(int argc, char** argv)                                                            \
-    {                                                                                          \
-        if (const auto updateCode = tarvo::testsupport::handleUpdateTarvo(argc, argv))         \
-            return *updateCode;                                                                \
-        tarvo::testsupport::runFromPrivateAppFolder(argc, argv);                               \
-        tarvo::testsupport::setUtilityIdentity();                                              \
-        AppClass app(argc, argv);                                                              \
-        TestObject testObject;                                                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                                                             \
-        return QTest::qExec(&testObject, argc, argv);                                          \
+#define BREVANE_TEST_MAIN_WITH(AppClass, TestObject)                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        if (const auto updateCode = tarvo::testsupport::handleUpdateTarvo(argc, argv))             \
+            return *updateCode;                                                                    \
+        tarvo::testsupport::runFromPrivateAppFolder(argc, argv);                                   \
+        tarvo::testsupport::setUtilityIdentity();                                                  \
+        AppClass app(argc, argv);                                                                  \
+        TestObject testObject;                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&testObject, argc, argv);                                              \
     }
 
 // Test mains: a core application, or a GUI application (clipboard, QML) for Engine tests.

@@ -1,0 +1,708 @@
+// The DNS manager end to end: its requests go to a stand-in service on 127.0.0.1 through the
+// production network code, its daemon tasks extract and run the stand-in daemon on the
+// stand-in machine. Every request must be answered by exactly one signal.
+#include "commandlineoptions.h"
+#include "dnsmanager.h"
+#include "logcapture.h"
+#include "serviceendpoints.h"
+#include "settingsstore.h"
+#include "standinmachine.h"
+#include "standinservice.h"
+#include "testmain.h"
+#include "utilities.h"
+#include "vnerror.h"
+
+#include <platform/platform.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tarvo;
+using namespace tarvo::testsupport;
+
+Q_DECLARE_METATYPE(tarvo::testsupport::CannedAnswer)
+
+namespace {
+
+const QByteArray kValidProfile =
+    R"({"success":true,"body":{"resolver":{"id":"abc"},"type":"pro"}})";
+const QByteArray kPinProfile =
+    R"({"success":true,"body":{"resolver":{"id":"abc","deactivation_pin":"98765"},"type":"pro"}})";
+const QByteArray kFreeProfile =
+    R"({"success":true,"body":{"resolver":{"id":"abc"},"type":"FREE"}})";
+const QByteArray kUntypedProfile = R"({"success":true,"body":{"resolver":{}}})";
+const QByteArray kInvalidId =
+    R"({"success":false,"error":{"message":"INVALID CONFIGURATION CODE","code":1}})";
+
+// The resolver refuses names over 253 characters before it asks any server, so this host is
+// "not found" without a packet leaving the machine.
+QString unresolvableUrl()
+{
+    QStringList labels(4, QString(63, QLatin1Char('a')));
+    return QStringLiteral("http://") + labels.join(QLatin1Char('.')) +
+        QStringLiteral(".invalid/ip");
+}
+
+// Every answering signal of one manager, with the state the manager had when it was emitted.
+class Answers : public QObject
+{
+public:
+    struct Answer
+    {
+        QString signal;
+        QString text; // the error text, or the reported state's number
+        DnsState stateAtEmission;
+    };
+
+    explicit Answers(DnsManager& manager) : manager(manager)
+    {
+        connect(&manager, &DnsManager::isConfiguredResult, this, [this](DnsState s) {
+            add(QStringLiteral("isConfiguredResult"), QString::number(s));
+        });
+        connect(&manager, &DnsManager::dnsConfigured, this,
+                [this] { add(QStringLiteral("dnsConfigured")); });
+        connect(&manager, &DnsManager::dnsConfigureError, this,
+                [this](const QString& e) { add(QStringLiteral("dnsConfigureError"), e); });
+        connect(&manager, &DnsManager::dnsRestored, this,
+                [this] { add(QStringLiteral("dnsRestored")); });
+        connect(&manager, &DnsManager::dnsRestoreError, this,
+                [this](const QString& e) { add(QStringLiteral("dnsRestoreError"), e); });
+        connect(&manager, &DnsManager::invalidResolverId, this,
+                [this] { add(QStringLiteral("invalidResolverId")); });
+        connect(&manager, &DnsManager::pinRequired, this,
+                [this] { add(QStringLiteral("pinRequired")); });
+    }
+
+    // Waits for the next answer; then lets pending work run a little, so a second answer to
+    // the same request would be seen.
+    bool next(Answer& answer, int timeoutMs = 120000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (list.size() <= taken && !deadline.hasExpired())
+            QTest::qWait(5);
+        if (list.size() <= taken)
+            return false;
+        settle();
+        answer = list.at(taken++);
+        return true;
+    }
+
+    void settle() { QTest::qWait(150); }
+    int pending() const { return int(list.size()) - taken; }
+
+private:
+    void add(const QString& signal, const QString& text = QString())
+    {
+        list.append({signal, text, manager.state()});
+    }
+
+    DnsManager& manager;
+    QList<Answer> list;
+    int taken = 0;
+};
+
+} // namespace
+
+// Waits for exactly one answer of the given signal (and, when given, text).
+#define EXPECT_ANSWER(answers, sig, txt)                                                           \
+    do {                                                                                           \
+        Answers::Answer a_;                                                                        \
+        QVERIFY2((answers).next(a_), "no answer came");                                            \
+        QCOMPARE(a_.signal, QStringLiteral(sig));                                                  \
+        if (!QString(txt).isNull())                                                                \
+            QCOMPARE(a_.text, QString(txt));                                                       \
+        QCOMPARE((answers).pending(), 0);                                                          \
+    } while (false)
+
+class TestDnsManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StandinService> service;
+
+    void writeSetting(const QString& key, const QVariant& value)
+    {
+        QSettings settings(SettingsStore::filePath(), QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+
+    // A manager in kConfiguredByApp, through a real configuration.
+    bool configure(DnsManager& manager, Answers& answers, const QByteArray& profile = kValidProfile)
+    {
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(profile));
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        Answers::Answer a;
+        return answers.next(a) && a.signal == QLatin1String("dnsConfigured") &&
+            manager.state() == kConfiguredByApp;
+    }
+
+    void setNativeModeKey(bool present)
+    {
+        platform::Registry* registry = platform::current().registry;
+        const std::wstring parent = L"SOFTWARE\\Brevane\\ConfiguredDnsServers";
+        platform::Handle key = platform::kNullHandle;
+        if (present) {
+            QVERIFY(registry->createKey(platform::RegRoot::LocalMachine, parent + L"\\{0000-1111}",
+                                        platform::reg::kAllAccess, key) == 0);
+            registry->closeKey(key);
+        } else if (registry->openKey(platform::RegRoot::LocalMachine, parent,
+                                     platform::reg::kAllAccess, key) == 0) {
+            registry->deleteKey(key, L"{0000-1111}");
+            registry->closeKey(key);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        service = std::make_unique<StandinService>();
+        QVERIFY2(service->start(), qPrintable(service->errorString()));
+    }
+
+    void init()
+    {
+        resetMachine();
+        CommandLineOptions::dev = false;
+        CommandLineOptions::verbose = false;
+        QFile::remove(SettingsStore::filePath());
+        service->clearRequests();
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kValidProfile));
+        service->setAnswer(QStringLiteral("/ip"), CannedAnswer::json("203.0.113.9"));
+        useService(*service);
+    }
+
+    void cleanup()
+    {
+        resetService();
+        setKnob(QStringLiteral("admin"), QStringLiteral("1"));
+        setNativeModeKey(false);
+        clearKnob(QStringLiteral("admin"));
+    }
+
+    void configureSucceeds()
+    {
+        DnsManager manager;
+        Answers answers(manager);
+        QCOMPARE(manager.state(), kNone);
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+        QCOMPARE(manager.state(), kConfiguredByApp);
+        QCOMPARE(SettingsStore::resolverId(), QStringLiteral("abc"));
+        QCOMPARE(SettingsStore::clientName(), QStringLiteral("my-pc"));
+
+        const auto requests = service->requests(QStringLiteral("/utility"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].method, QByteArray("POST"));
+        QVERIFY(requests[0].body.isEmpty());
+        QCOMPARE(requests[0].query.queryItems(QUrl::FullyDecoded),
+                 (QList<QPair<QString, QString>> {{"uid", "abc"}, {"client_id", "my-pc"}}));
+        QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")).value(0).section(' ', 0, 1),
+                 QStringLiteral("start --vn=abc/my-pc"));
+    }
+
+    void configureFails_data()
+    {
+        QTest::addColumn<CannedAnswer>("answer");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("text");
+
+        const QString general = errorText(VN_SUCCESS);
+        const QString apiError = errorText(VN_SERVER_API_ERROR);
+        const QString fallback =
+            QStringLiteral("The 'error' object is missing or incorrectly formatted");
+        QTest::newRow("404, invalid ID in capitals")
+            << CannedAnswer::json(kInvalidId, 404) << "invalidResolverId" << QString();
+        QTest::newRow("200, invalid ID")
+            << CannedAnswer::json(
+                   R"({"success":false,"error":{"message":"invalid configuration code","code":"x"}})")
+            << "invalidResolverId" << QString();
+        QTest::newRow("service message")
+            << CannedAnswer::json(
+                   R"({"success":false,"error":{"message":"Resolver suspended","code":7}})")
+            << "dnsConfigureError"
+            << "Resolver suspended";
+        QTest::newRow("404 with service message")
+            << CannedAnswer::json(R"({"success":false,"error":{"message":"Gone","code":7}})", 404)
+            << "dnsConfigureError"
+            << "Gone";
+        QTest::newRow("success as the string true")
+            << CannedAnswer::json(R"({"success":"true","body":{"resolver":{}}})")
+            << "dnsConfigureError" << fallback;
+        QTest::newRow("error without code")
+            << CannedAnswer::json(R"({"success":false,"error":{"message":"Resolver suspended"}})")
+            << "dnsConfigureError" << fallback;
+        QTest::newRow("malformed JSON")
+            << CannedAnswer::json(R"({"success":tru)") << "dnsConfigureError" << apiError;
+        QTest::newRow("empty body") << CannedAnswer::json("") << "dnsConfigureError" << apiError;
+        QTest::newRow("404, empty body")
+            << CannedAnswer::json("", 404) << "dnsConfigureError" << apiError;
+        QTest::newRow("array") << CannedAnswer::json("[1,2]") << "dnsConfigureError" << apiError;
+        QTest::newRow("no body") << CannedAnswer::json(R"({"success":true})") << "dnsConfigureError"
+                                 << apiError;
+        QTest::newRow("body no object") << CannedAnswer::json(R"({"success":true,"body":"x"})")
+                                        << "dnsConfigureError" << apiError;
+        QTest::newRow("no resolver")
+            << CannedAnswer::json(R"({"success":true,"body":{"type":"pro"}})")
+            << "dnsConfigureError" << apiError;
+        QTest::newRow("HTTP 500") << CannedAnswer::json(kValidProfile, 500) << "dnsConfigureError"
+                                  << general;
+        QTest::newRow("connection closed")
+            << CannedAnswer::close() << "dnsConfigureError" << general;
+        QTest::newRow("no answer until the time-out")
+            << CannedAnswer::never() << "dnsConfigureError" << general;
+    }
+    void configureFails()
+    {
+        QFETCH(CannedAnswer, answer);
+        QFETCH(QString, signal);
+        QFETCH(QString, text);
+        // The time-out case waits for the transfer time-out; a short one keeps the test quick.
+        useService(*service, 1500);
+        service->setAnswer(QStringLiteral("/utility"), answer);
+
+        DnsManager manager;
+        Answers answers(manager);
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("saved-name"));
+        Answers::Answer a;
+        QVERIFY(answers.next(a));
+        QCOMPARE(a.signal, signal);
+        if (!text.isNull())
+            QCOMPARE(a.text, text);
+        QCOMPARE(a.stateAtEmission, kError); // set before the signal
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(manager.state(), kError);
+        QVERIFY(journal(QStringLiteral("launch")).isEmpty());
+        // The client name is saved whatever the outcome; the resolver ID only after a start.
+        QCOMPARE(SettingsStore::clientName(), QStringLiteral("saved-name"));
+        QCOMPARE(SettingsStore::resolverId(), QString());
+    }
+
+    void configureDaemonFailures_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        QTest::newRow("start failed") << "daemon.start.exit"
+                                      << "1" << int(VN_START_FAILED);
+        QTest::newRow("elevation refused at extraction") << "elevation"
+                                                         << "refuse" << int(VN_EXTRACT_FAILED);
+        QTest::newRow("signature failed")
+            << "trust.untrusted" << genuinePublisher() << int(VN_SIGNATURE_FAILED);
+    }
+    void configureDaemonFailures()
+    {
+        QFETCH(QString, knob);
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        setKnob(knob, value);
+        DnsManager manager;
+        Answers answers(manager);
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        EXPECT_ANSWER(answers, "dnsConfigureError", errorText(code));
+        QCOMPARE(manager.state(), kError);
+        QCOMPARE(SettingsStore::resolverId(), QString());
+    }
+
+    void tlsErrorsAreNeverIgnored()
+    {
+        StandinService https(StandinService::Transport::Https);
+        QVERIFY2(https.start(), qPrintable(https.errorString()));
+        https.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kValidProfile));
+        https.setAnswer(QStringLiteral("/ip"), CannedAnswer::json("ok"));
+        useService(https);
+
+        DnsManager manager;
+        Answers answers(manager);
+        LogCapture log;
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("pc"));
+        EXPECT_ANSWER(answers, "dnsConfigureError", errorText(VN_SUCCESS));
+        QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("SslHandshakeFailedError")));
+        QVERIFY(https.requests().isEmpty());
+
+        manager.isConfigured();
+        EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kError));
+        QVERIFY(https.requests().isEmpty());
+    }
+
+    // A stored mode of 1 still asks for the profile and reports its failures; a valid profile
+    // ends without any answer.
+    void nativeModeSetting_data()
+    {
+        QTest::addColumn<CannedAnswer>("answer");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("valid profile") << CannedAnswer::json(kValidProfile) << "";
+        QTest::newRow("invalid ID") << CannedAnswer::json(kInvalidId, 404) << "invalidResolverId";
+        QTest::newRow("service message")
+            << CannedAnswer::json(R"({"success":false,"error":{"message":"No","code":7}})")
+            << "dnsConfigureError";
+    }
+    void nativeModeSetting()
+    {
+        QFETCH(CannedAnswer, answer);
+        QFETCH(QString, signal);
+        writeSetting(QStringLiteral("Preferences/mode"), 1);
+        service->setAnswer(QStringLiteral("/utility"), answer);
+        DnsManager manager;
+        Answers answers(manager);
+        QSignalSpy sent(service.get(), &StandinService::answerSent);
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("pc"));
+        if (signal.isEmpty()) {
+            QVERIFY(sent.wait(30000));
+            answers.settle();
+            answers.settle();
+            QCOMPARE(answers.pending(), 0);
+            QCOMPARE(manager.state(), kNone);
+            QVERIFY(journal(QStringLiteral("launch")).isEmpty());
+        } else {
+            Answers::Answer a;
+            QVERIFY(answers.next(a));
+            QCOMPARE(a.signal, signal);
+            QCOMPARE(manager.state(), kError);
+        }
+        QCOMPARE(service->requests(QStringLiteral("/utility")).size(), 1);
+    }
+
+    // "type" decides the free flag; a profile without it keeps the previous value.
+    void freeResolverPassesNoClientName()
+    {
+        DnsManager manager;
+        Answers answers(manager);
+        const QList<QPair<QByteArray, QString>> steps {{kUntypedProfile, "--vn=abc/my-pc"},
+                                                       {kFreeProfile, "--vn=abc"},
+                                                       {kUntypedProfile, "--vn=abc"},
+                                                       {kValidProfile, "--vn=abc/my-pc"}};
+        LogCapture log;
+        for (const auto& [profile, vn] : steps) {
+            clearJournal();
+            QVERIFY(configure(manager, answers, profile));
+            QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")).value(0).section(' ', 1, 1),
+                     vn);
+            manager.restore(QString(), QStringLiteral("1"));
+            EXPECT_ANSWER(answers, "dnsRestored", QString());
+        }
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("The 'type' string is missing.")));
+    }
+
+    void queryItems_data()
+    {
+        QTest::addColumn<QString>("resolverId");
+        QTest::addColumn<QString>("clientName");
+        QTest::newRow("empty resolver ID") << ""
+                                           << "pc";
+        QTest::newRow("delimiters in the values") << "a&uid=b"
+                                                  << "x&client_id=y+z#w %41 \u00e4";
+    }
+    void queryItems()
+    {
+        QFETCH(QString, resolverId);
+        QFETCH(QString, clientName);
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kInvalidId, 404));
+        DnsManager manager;
+        Answers answers(manager);
+        manager.configureDns(resolverId, clientName);
+        EXPECT_ANSWER(answers, "invalidResolverId", QString());
+        const auto requests = service->requests(QStringLiteral("/utility"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].query.queryItems(QUrl::FullyDecoded),
+                 (QList<QPair<QString, QString>> {{"uid", resolverId}, {"client_id", clientName}}));
+    }
+
+    void stateQuery_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("verificationPath"); // empty: no verification request
+        QTest::newRow("service running") << "running" << int(kConfiguredByApp) << "";
+        QTest::newRow("service manager fails") << "scm" << int(kError) << "";
+        QTest::newRow("native mode") << "native" << int(kConfiguredByAppNativeMode) << "";
+        QTest::newRow("stopped, verified") << "stopped" << int(kConfiguredByUser) << "/ip";
+        QTest::newRow("none, verified with dev") << "dev" << int(kConfiguredByUser) << "/ip-dev";
+        QTest::newRow("none, host not found") << "unresolvable" << int(kNotConfigured) << "";
+        QTest::newRow("none, HTTP 500") << "500" << int(kError) << "/ip";
+        QTest::newRow("none, connection closed") << "close" << int(kError) << "/ip";
+    }
+    void stateQuery()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, expected);
+        QFETCH(QString, verificationPath);
+        const QString daemon = appDirPath() + QStringLiteral("/tarvo.exe");
+        if (setup == QLatin1String("running") || setup == QLatin1String("stopped"))
+            putTarvoService(QStringLiteral("\"%1\" run --vn=abc").arg(daemon),
+                            setup == QLatin1String("running"));
+        if (setup == QLatin1String("scm"))
+            setKnob(QStringLiteral("scm.error"), QStringLiteral("5"));
+        if (setup == QLatin1String("native")) {
+            // An earlier version's native-mode keys; only an administrator may open them.
+            setKnob(QStringLiteral("admin"), QStringLiteral("1"));
+            setNativeModeKey(true);
+        }
+        if (setup == QLatin1String("dev"))
+            CommandLineOptions::dev = true;
+        if (setup == QLatin1String("500"))
+            service->setAnswer(QStringLiteral("/ip"), CannedAnswer::json("oops", 500));
+        if (setup == QLatin1String("close"))
+            service->setAnswer(QStringLiteral("/ip"), CannedAnswer::close());
+        service->setAnswer(QStringLiteral("/ip-dev"), CannedAnswer::json(""));
+        if (setup == QLatin1String("unresolvable")) {
+            ServiceEndpoints::TestEndpoints endpoints;
+            endpoints.serviceApiUrl = service->url(QStringLiteral("/utility")).toString();
+            endpoints.verifyUrl = unresolvableUrl();
+            endpoints.verifyDevUrl = unresolvableUrl();
+            ServiceEndpoints::setForTesting(endpoints);
+        }
+
+        DnsManager manager;
+        Answers answers(manager);
+        manager.isConfigured();
+        QCOMPARE(manager.state(), kNone);
+        EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(expected));
+        QCOMPARE(int(manager.state()), expected);
+        const auto verifications = service->requests();
+        QCOMPARE(verifications.size(), verificationPath.isEmpty() ? 0 : 1);
+        if (!verificationPath.isEmpty()) {
+            QCOMPARE(verifications[0].method, QByteArray("GET"));
+            QCOMPARE(verifications[0].path, verificationPath);
+            QVERIFY(verifications[0].query.isEmpty());
+        }
+    }
+
+    void restoreWithPinOrWithoutResolverIdStopsAtOnce()
+    {
+        {
+            DnsManager manager;
+            Answers answers(manager);
+            QVERIFY(configure(manager, answers, kPinProfile));
+            setKnob(QStringLiteral("daemon.pin"), QStringLiteral("4321"));
+            service->clearRequests();
+            manager.restore(QStringLiteral("abc"), QStringLiteral("4321"));
+            EXPECT_ANSWER(answers, "dnsRestored", QString());
+            QCOMPARE(manager.state(), kNotConfigured);
+            QVERIFY(service->requests().isEmpty());
+        }
+        clearKnob(QStringLiteral("daemon.pin"));
+        {
+            // A daemon installed earlier; this run knows no resolver ID.
+            DnsManager installer;
+            QCOMPARE(installer.tarvoManager().start(QStringLiteral("abc"), QString()), VN_SUCCESS);
+            DnsManager manager;
+            Answers answers(manager);
+            manager.isConfigured();
+            EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByApp));
+            service->clearRequests();
+            manager.restore(QString(), QString());
+            EXPECT_ANSWER(answers, "dnsRestored", QString());
+            QVERIFY(service->requests().isEmpty());
+            QVERIFY(!hasTarvoService());
+        }
+    }
+
+    void restoreAsksForThePin()
+    {
+        DnsManager manager;
+        Answers answers(manager);
+        QVERIFY(configure(manager, answers, kPinProfile));
+        setKnob(QStringLiteral("daemon.pin"), QStringLiteral("98765"));
+        service->clearRequests();
+
+        manager.restore(QStringLiteral("abc"), QString());
+        EXPECT_ANSWER(answers, "pinRequired", QString());
+        QCOMPARE(manager.state(), kConfiguredByApp);
+        QCOMPARE(service->requests(QStringLiteral("/utility")).size(), 1);
+        QVERIFY(launchParameters(QStringLiteral("/tarvo.exe")).filter("uninstall").isEmpty());
+
+        // A wrong PIN twice: the daemon refuses, the state stays.
+        for (int i = 0; i < 2; ++i) {
+            manager.restore(QStringLiteral("abc"), QStringLiteral("11111"));
+            EXPECT_ANSWER(answers, "pinRequired", QString());
+            QCOMPARE(manager.state(), kConfiguredByApp);
+            QVERIFY(hasTarvoService());
+        }
+        manager.restore(QStringLiteral("abc"), QStringLiteral("98765"));
+        EXPECT_ANSWER(answers, "dnsRestored", QString());
+        QCOMPARE(manager.state(), kNotConfigured);
+        QCOMPARE(service->requests(QStringLiteral("/utility")).size(), 1);
+    }
+
+    // The PIN check never fails the restore: it ends in a stop without PIN.
+    void pinCheckFailuresStopWithoutPin_data()
+    {
+        QTest::addColumn<CannedAnswer>("answer");
+        QTest::addColumn<bool>("daemonWantsPin");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("profile without PIN")
+            << CannedAnswer::json(kValidProfile) << false << "dnsRestored";
+        QTest::newRow("success false") << CannedAnswer::json(kInvalidId) << false << "dnsRestored";
+        QTest::newRow("404") << CannedAnswer::json(kPinProfile, 404) << false << "dnsRestored";
+        QTest::newRow("malformed") << CannedAnswer::json("{") << false << "dnsRestored";
+        QTest::newRow("connection closed") << CannedAnswer::close() << false << "dnsRestored";
+        QTest::newRow("time-out") << CannedAnswer::never() << false << "dnsRestored";
+        QTest::newRow("HTTP 500, daemon wants a PIN")
+            << CannedAnswer::json("", 500) << true << "pinRequired";
+    }
+    void pinCheckFailuresStopWithoutPin()
+    {
+        QFETCH(CannedAnswer, answer);
+        QFETCH(bool, daemonWantsPin);
+        QFETCH(QString, signal);
+        useService(*service, 1500);
+        DnsManager manager;
+        Answers answers(manager);
+        QVERIFY(configure(manager, answers));
+        if (daemonWantsPin)
+            setKnob(QStringLiteral("daemon.pin"), QStringLiteral("5555"));
+        service->setAnswer(QStringLiteral("/utility"), answer);
+        clearJournal();
+
+        manager.restore(QStringLiteral("abc"), QString());
+        Answers::Answer a;
+        QVERIFY(answers.next(a));
+        QCOMPARE(a.signal, signal);
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")),
+                 QStringList {QStringLiteral("uninstall")});
+    }
+
+    void restoreFailures_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("code");
+        QTest::newRow("stop failed") << "daemon.stop.exit"
+                                     << "3" << int(VN_STOP_FAILED);
+        QTest::newRow("elevation refused") << "elevation"
+                                           << "refuse" << int(VN_ADMIN_REQUIRED);
+        QTest::newRow("signature failed")
+            << "trust.untrusted" << genuinePublisher() << int(VN_SIGNATURE_FAILED);
+    }
+    void restoreFailures()
+    {
+        QFETCH(QString, knob);
+        QFETCH(QString, value);
+        QFETCH(int, code);
+        DnsManager manager;
+        Answers answers(manager);
+        QVERIFY(configure(manager, answers));
+        setKnob(knob, value);
+        manager.restore(QStringLiteral("abc"), QStringLiteral("1"));
+        EXPECT_ANSWER(answers, "dnsRestoreError", errorText(code));
+        QCOMPARE(manager.state(), kConfiguredByApp); // the user can try again
+        QVERIFY(hasTarvoService());
+    }
+
+    void restoreRefusedWhereNothingToRestore_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("state");
+        QTest::newRow("none") << "" << int(kNone);
+        QTest::newRow("configured by the user") << "user" << int(kConfiguredByUser);
+        QTest::newRow("not configured") << "unresolvable" << int(kNotConfigured);
+        QTest::newRow("error") << "scm" << int(kError);
+    }
+    void restoreRefusedWhereNothingToRestore()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, state);
+        if (setup == QLatin1String("unresolvable")) {
+            ServiceEndpoints::TestEndpoints endpoints;
+            endpoints.verifyUrl = unresolvableUrl();
+            ServiceEndpoints::setForTesting(endpoints);
+        }
+        if (setup == QLatin1String("scm"))
+            setKnob(QStringLiteral("scm.error"), QStringLiteral("5"));
+        DnsManager manager;
+        Answers answers(manager);
+        if (!setup.isEmpty()) {
+            manager.isConfigured();
+            EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(state));
+        }
+        service->clearRequests();
+        LogCapture log;
+        manager.restore(QStringLiteral("abc"), QStringLiteral("1234"));
+        EXPECT_ANSWER(answers, "dnsRestoreError", errorText(VN_SUCCESS));
+        QCOMPARE(int(manager.state()), state);
+        QVERIFY(log.contains(
+            QtCriticalMsg,
+            QStringLiteral("**Logic Error** DnsManager::restore invoked for invalid DNS state %1")
+                .arg(state)));
+        QVERIFY(journal(QStringLiteral("launch")).isEmpty());
+        QVERIFY(service->requests().isEmpty());
+    }
+
+    void nativeModeRestore()
+    {
+        setKnob(QStringLiteral("admin"), QStringLiteral("1"));
+        setNativeModeKey(true);
+        DnsManager manager;
+        Answers answers(manager);
+        manager.isConfigured();
+        EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByAppNativeMode));
+        manager.restore(QStringLiteral("abc"), QString());
+        // The legacy restore reports whether the earlier configuration came back.
+        Answers::Answer a;
+        QVERIFY(answers.next(a));
+        if (a.signal == QLatin1String("dnsRestored")) {
+            QCOMPARE(manager.state(), kNotConfigured);
+        } else {
+            QCOMPARE(a.signal, QStringLiteral("dnsRestoreError"));
+            QCOMPARE(a.text, errorText(VN_SUCCESS));
+            QCOMPARE(manager.state(), kError);
+        }
+        QVERIFY(journal(QStringLiteral("launch")).isEmpty());
+        QVERIFY(service->requests().isEmpty());
+    }
+
+    // A configuration from the configured-by-user state while the state monitor's
+    // verification request is still outstanding: each reply reaches its own handler, and the
+    // late verification answer does not overwrite the configured state.
+    void verificationOverlapsAConfiguration()
+    {
+        service->setAnswer(QStringLiteral("/ip"), CannedAnswer::held("198.51.100.7"));
+        DnsManager manager;
+        Answers answers(manager);
+        QSignalSpy verificationArrived(service.get(), &StandinService::requestReceived);
+        manager.isConfigured();
+        QTRY_VERIFY_WITH_TIMEOUT(!service->requests(QStringLiteral("/ip")).isEmpty(), 30000);
+
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+        QCOMPARE(manager.state(), kConfiguredByApp);
+
+        service->release(QStringLiteral("/ip"));
+        EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByApp));
+        QCOMPARE(manager.state(), kConfiguredByApp);
+
+        // The next query decides afresh.
+        manager.isConfigured();
+        EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByApp));
+    }
+
+    void verboseProfileLogMasksThePin()
+    {
+        CommandLineOptions::verbose = true;
+        LogCapture log;
+        DnsManager manager;
+        Answers answers(manager);
+        QVERIFY(configure(manager, answers, kPinProfile));
+        const QStringList info = log.texts(QtInfoMsg).filter(QStringLiteral("\"resolver\""));
+        QCOMPARE(info.size(), 1);
+        QVERIFY(info[0].startsWith(QStringLiteral("{\"resolver\":")));
+        QVERIFY(info[0].contains(QStringLiteral("\"deactivation_pin\":\"****\"")));
+
+        // A failing answer's raw body is logged, masked as well.
+        service->setAnswer(
+            QStringLiteral("/utility"),
+            CannedAnswer::json(R"({"success":true,"body":{"deactivation_pin":"98765"}})"));
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        EXPECT_ANSWER(answers, "dnsConfigureError", errorText(VN_SERVER_API_ERROR));
+        QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("deactivation_pin")));
+        QVERIFY(!log.contains(QStringLiteral("98765")));
+    }
+};
+
+BREVANE_TEST_MAIN(TestDnsManager)
+#include "tst_dns_manager.moc"
