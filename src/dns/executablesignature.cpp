@@ -12,25 +12,30 @@ namespace {
 constexpr uint32_t kMaxSignerInfoSize = 2147483646;
 } // namespace
 
-ExecutableSignature::ExecutableSignature()
-    : d(std::make_unique<ExecutableSignaturePrivate>(this))
-{}
+ExecutableSignature::ExecutableSignature() : d(std::make_unique<ExecutableSignaturePrivate>(this))
+{ }
 
 ExecutableSignature::~ExecutableSignature() = default;
 
-bool ExecutableSignature::verify(const QString& path) { return d->verify(path); }
+bool ExecutableSignature::verify(const QString& path)
+{
+    return d->verify(path);
+}
 
 bool ExecutableSignature::verify(const QString& path, platform::Handle heldFile)
 {
     return d->verify(path, heldFile);
 }
 
-QString ExecutableSignature::lastError() const { return d->lastError; }
+QString ExecutableSignature::lastError() const
+{
+    return d->lastError;
+}
 
 bool ExecutableSignaturePrivate::verifyTrust(const QString& path, platform::Handle heldFile)
 {
     const int32_t result = platform::current().trust->verifyTrust(
-            QDir::toNativeSeparators(path).toStdWString(), heldFile);
+        QDir::toNativeSeparators(path).toStdWString(), heldFile);
     if (result == 0)
         return true;
     lastError = QStringLiteral("WinVerifyTrust returned: ") + QString::number(result);
@@ -52,7 +57,8 @@ bool ExecutableSignaturePrivate::verify(const QString& path, platform::Handle he
     platform::Handle store = platform::kNullHandle;
     platform::Handle message = platform::kNullHandle;
     platform::Handle certificate = platform::kNullHandle;
-    struct Release {
+    struct Release
+    {
         platform::Trust* trust;
         platform::Handle& store;
         platform::Handle& message;
@@ -66,7 +72,7 @@ bool ExecutableSignaturePrivate::verify(const QString& path, platform::Handle he
             if (message != platform::kNullHandle)
                 trust->closeMessage(message);
         }
-    } release{trust, store, message, certificate};
+    } release {trust, store, message, certificate};
 
     const std::wstring file = QDir::toNativeSeparators(path).toStdWString();
     if (const uint32_t code = trust->queryEmbeddedSignature(file, store, message)) {
@@ -80,8 +86,9 @@ bool ExecutableSignaturePrivate::verify(const QString& path, platform::Handle he
         return false;
     }
     if (size < 1 || size > kMaxSignerInfoSize) {
-        lastError = QStringLiteral("CryptMsgGetParam(size check) returned an out-of-bounds size: ")
-                    + QString::number(size);
+        lastError =
+            QStringLiteral("CryptMsgGetParam(size check) returned an out-of-bounds size: ") +
+            QString::number(size);
         return false;
     }
 

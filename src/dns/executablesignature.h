@@ -10,7 +10,8 @@
 
 class ExecutableSignaturePrivateBase;
 
-class ExecutableSignature {
+class ExecutableSignature
+{
 public:
     ExecutableSignature();
     ~ExecutableSignature();
@@ -29,11 +30,10 @@ private:
     std::unique_ptr<ExecutableSignaturePrivateBase> d;
 };
 
-class ExecutableSignaturePrivateBase {
+class ExecutableSignaturePrivateBase
+{
 public:
-    explicit ExecutableSignaturePrivateBase(ExecutableSignature* q)
-        : q(q)
-    {}
+    explicit ExecutableSignaturePrivateBase(ExecutableSignature* q) : q(q) { }
     virtual ~ExecutableSignaturePrivateBase() = default;
     virtual bool verify(const QString& path) = 0;
     virtual bool verify(const QString& path, platform::Handle heldFile) = 0;
@@ -42,7 +42,8 @@ public:
     QString lastError;
 };
 
-class ExecutableSignaturePrivate : public ExecutableSignaturePrivateBase {
+class ExecutableSignaturePrivate : public ExecutableSignaturePrivateBase
+{
 public:
     using ExecutableSignaturePrivateBase::ExecutableSignaturePrivateBase;
     bool verify(const QString& path) override;

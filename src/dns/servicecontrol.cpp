@@ -14,11 +14,17 @@ constexpr uint32_t kConfigBufferSize = 1024;
                             QString::fromStdWString(message).toStdString());
 }
 
-std::wstring text(const wchar_t* name) { return name ? std::wstring(name) : std::wstring(); }
+std::wstring text(const wchar_t* name)
+{
+    return name ? std::wstring(name) : std::wstring();
+}
 
 } // namespace
 
-ServiceControl::~ServiceControl() { close(); }
+ServiceControl::~ServiceControl()
+{
+    close();
+}
 
 void ServiceControl::close()
 {
@@ -102,8 +108,8 @@ bool ServiceControl::isServiceInstalled(const wchar_t* name)
     platform::ServiceManager* scm = platform::current().services;
     platform::Handle handle = platform::kNullHandle;
     // Any failure, lack of rights included, counts as not installed.
-    if (scm->openService(scmHandle, name, platform::scm::kQueryStatus, handle)
-        != platform::err::kSuccess)
+    if (scm->openService(scmHandle, name, platform::scm::kQueryStatus, handle) !=
+        platform::err::kSuccess)
         return false;
     scm->close(handle);
     return true;
@@ -119,22 +125,25 @@ std::wstring ServiceControl::queryServiceConfig()
         const uint32_t bufferSize = bytesNeeded;
         code = scm->queryConfig(serviceHandle, bufferSize, bytesNeeded, binaryPathName);
         if (code == platform::err::kInsufficientBuffer)
-            fail(code, L"queryServiceConfig: insufficient buffer space to query the service's "
-                       L"configuration - "
-                               + serviceName);
+            fail(code,
+                 L"queryServiceConfig: insufficient buffer space to query the service's "
+                 L"configuration - " +
+                     serviceName);
     }
     switch (code) {
     case platform::err::kSuccess:
         return binaryPathName;
     case platform::err::kAccessDenied:
-        fail(code, L"queryServiceConfig: insufficient user rights to query the service's "
-                   L"configuration - "
-                           + serviceName);
+        fail(code,
+             L"queryServiceConfig: insufficient user rights to query the service's "
+             L"configuration - " +
+                 serviceName);
     case platform::err::kInvalidHandle:
         fail(code, L"queryServiceConfig: the service has not been opened - " + serviceName);
     default:
-        fail(code, L"queryServiceConfig failed to query the service " + serviceName + L" - "
-                           + std::to_wstring(code));
+        fail(code,
+             L"queryServiceConfig failed to query the service " + serviceName + L" - " +
+                 std::to_wstring(code));
     }
 }
 
@@ -162,8 +171,9 @@ uint32_t ServiceControl::queryServiceStatus()
     case platform::err::kInvalidHandle:
         fail(code, L"queryServiceStatus: the service has not been opened - " + serviceName);
     default:
-        fail(code, L"queryServiceStatus failed to query the service " + serviceName + L" - "
-                           + std::to_wstring(code));
+        fail(code,
+             L"queryServiceStatus failed to query the service " + serviceName + L" - " +
+                 std::to_wstring(code));
     }
 }
 

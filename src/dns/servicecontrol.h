@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-class ServiceControl {
+class ServiceControl
+{
 public:
     ServiceControl() = default;
     ~ServiceControl();

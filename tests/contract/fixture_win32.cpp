@@ -37,11 +37,15 @@ bool fileExists(const std::wstring& path)
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::wstring quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
+std::wstring quoted(const std::wstring& path)
+{
+    return L"\"" + path + L"\"";
+}
 
-struct ScHandle {
+struct ScHandle
+{
     SC_HANDLE h = nullptr;
-    explicit ScHandle(SC_HANDLE handle) : h(handle) {}
+    explicit ScHandle(SC_HANDLE handle) : h(handle) { }
     ~ScHandle()
     {
         if (h)
@@ -56,7 +60,7 @@ bool waitForState(SC_HANDLE service, DWORD wanted, std::chrono::milliseconds lim
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        SERVICE_STATUS status{};
+        SERVICE_STATUS status {};
         if (!QueryServiceStatus(service, &status))
             return false;
         if (status.dwCurrentState == wanted)
@@ -67,7 +71,8 @@ bool waitForState(SC_HANDLE service, DWORD wanted, std::chrono::milliseconds lim
     }
 }
 
-class Win32Fixture final : public Fixture {
+class Win32Fixture final : public Fixture
+{
 public:
     Win32Fixture() : dir_(moduleDir())
     {
@@ -86,7 +91,13 @@ public:
         }
     }
 
-    std::wstring helperProgram() override { return dir_ + L"\\contract_helper.exe"; }
+    // Beside the suite's executable; programs built in the "win32" folder look one level up.
+    std::wstring helperProgram() override
+    {
+        const std::wstring beside = dir_ + L"\\contract_helper.exe";
+        const std::wstring above = dir_ + L"\\..\\contract_helper.exe";
+        return fileExists(beside) || !fileExists(above) ? beside : above;
+    }
 
     bool installService(const std::wstring& name, const std::wstring& commandLine,
                         bool running) override
@@ -107,13 +118,12 @@ public:
             return false;
         if (!running)
             return true;
-        if (!StartServiceW(service.h, 0, nullptr)
-            || !waitForState(service.h, SERVICE_RUNNING, std::chrono::seconds(30)))
+        if (!StartServiceW(service.h, 0, nullptr) ||
+            !waitForState(service.h, SERVICE_RUNNING, std::chrono::seconds(30)))
             return false;
         return ChangeServiceConfigW(service.h, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE,
                                     SERVICE_NO_CHANGE, commandLine.c_str(), nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr)
-               != FALSE;
+                                    nullptr, nullptr, nullptr, nullptr) != FALSE;
     }
 
     void removeService(const std::wstring& name) override
@@ -124,7 +134,7 @@ public:
         ScHandle service(OpenServiceW(manager.h, name.c_str(), SERVICE_ALL_ACCESS));
         if (!service)
             return;
-        SERVICE_STATUS status{};
+        SERVICE_STATUS status {};
         if (QueryServiceStatus(service.h, &status) && status.dwCurrentState != SERVICE_STOPPED) {
             ControlService(service.h, SERVICE_CONTROL_STOP, &status);
             waitForState(service.h, SERVICE_STOPPED, std::chrono::seconds(30));
@@ -138,11 +148,16 @@ public:
     std::wstring signedFile(SignedKind kind) override
     {
         switch (kind) {
-        case SignedKind::Unsigned: return data_ + L"\\signed_none.exe";
-        case SignedKind::Publisher: return data_ + L"\\signed_publisher.exe";
-        case SignedKind::Tampered: return data_ + L"\\signed_tampered.exe";
-        case SignedKind::OtherPublisher: return data_ + L"\\signed_other.exe";
-        case SignedKind::CaseDiffers: return data_ + L"\\signed_case.exe";
+        case SignedKind::Unsigned:
+            return data_ + L"\\signed_none.exe";
+        case SignedKind::Publisher:
+            return data_ + L"\\signed_publisher.exe";
+        case SignedKind::Tampered:
+            return data_ + L"\\signed_tampered.exe";
+        case SignedKind::OtherPublisher:
+            return data_ + L"\\signed_other.exe";
+        case SignedKind::CaseDiffers:
+            return data_ + L"\\signed_case.exe";
         }
         return {};
     }
@@ -150,9 +165,12 @@ public:
     std::wstring versionedFile(VersionKind kind) override
     {
         switch (kind) {
-        case VersionKind::None: return data_ + L"\\version_none.exe";
-        case VersionKind::Release: return data_ + L"\\version_release.exe";
-        case VersionKind::Dev: return data_ + L"\\version_dev.exe";
+        case VersionKind::None:
+            return data_ + L"\\version_none.exe";
+        case VersionKind::Release:
+            return data_ + L"\\version_release.exe";
+        case VersionKind::Dev:
+            return data_ + L"\\version_dev.exe";
         }
         return {};
     }
@@ -164,9 +182,8 @@ public:
             const DWORD n = GetTempPathW(MAX_PATH + 1, temp);
             std::wstring base = n ? std::wstring(temp, n) : dir_ + L"\\";
             for (unsigned i = 0;; ++i) {
-                std::wstring candidate = base + L"brevane-contract-"
-                                         + std::to_wstring(GetCurrentProcessId()) + L"-"
-                                         + std::to_wstring(i);
+                std::wstring candidate = base + L"brevane-contract-" +
+                    std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(i);
                 if (CreateDirectoryW(candidate.c_str(), nullptr)) {
                     scratch_ = candidate;
                     break;

@@ -24,9 +24,10 @@ private slots:
         QTest::newRow("malformed, bare") << QByteArray(R"({"deactivation_pin":1234,)");
         QTest::newRow("malformed, structure")
             << QByteArray(R"({"deactivation_pin": {"v": [1234, "x"]}, "a": )");
-        QTest::newRow("cut off") << QByteArray(R"({"deactivation_pin":"12)");
+        QTest::newRow("cut off") << QByteArray("{\"deactivation_pin\":\"12");
         QTest::newRow("inside a string value")
-            << QByteArray(R"({"error":{"message":"{\"deactivation_pin\": \"1234\"}","code":1}})");
+            << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation_pin\\\": "
+                          "\\\"1234\\\"}\",\"code\":1}}");
         QTest::newRow("twice") << QByteArray(
             R"({"deactivation_pin":"1234","r":{"deactivation_pin":"1234"}})");
     }

@@ -462,12 +462,13 @@ private slots:
         QCOMPARE(manager.state(), kNone);
         EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(expected));
         QCOMPARE(int(manager.state()), expected);
+        // Qt sends a request again once when the connection closed without an answer.
         const auto verifications = service->requests();
-        QCOMPARE(verifications.size(), verificationPath.isEmpty() ? 0 : 1);
-        if (!verificationPath.isEmpty()) {
-            QCOMPARE(verifications[0].method, QByteArray("GET"));
-            QCOMPARE(verifications[0].path, verificationPath);
-            QVERIFY(verifications[0].query.isEmpty());
+        QCOMPARE(verifications.isEmpty(), verificationPath.isEmpty());
+        for (const RecordedRequest& request : verifications) {
+            QCOMPARE(request.method, QByteArray("GET"));
+            QCOMPARE(request.path, verificationPath);
+            QVERIFY(request.query.isEmpty());
         }
     }
 

@@ -299,6 +299,8 @@ private slots:
         QFETCH(bool, timeOut);
         QFETCH(int, expected);
 
+        // Installed beforehand, so only the daemon's own run is timed.
+        QVERIFY(installDaemonCopy(daemonFile()));
         TarvoManager manager;
         if (!start)
             QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SUCCESS);
@@ -383,7 +385,7 @@ private slots:
                                             << "abc/my-pc";
         QTest::newRow("client name, quote") << "client"
                                             << "a\" --dev \"b"
-                                            << "abc/a--dev-b";
+                                            << "abc/a---dev-b";
         QTest::newRow("client name, ampersand") << "client"
                                                 << "a&b"
                                                 << "abc/ab";

@@ -13,10 +13,11 @@ class EngineTestAccess {
 public:
     static QTimer& monitorTimer(Engine& engine) { return engine.monitorTimer; }
     static DnsManager& dnsManager(Engine& engine) { return engine.dnsManager; }
-    // What the timer does when its 30 seconds are up: emit timeout once (every connection to it
-    // runs).
+    // What the single-shot timer does when its 30 seconds are up: it stops, and emits timeout
+    // once (every connection to it runs).
     static void elapseMonitorTimer(Engine& engine)
     {
+        engine.monitorTimer.stop();
         QMetaObject::invokeMethod(&engine.monitorTimer, "timeout", Qt::DirectConnection);
     }
 };

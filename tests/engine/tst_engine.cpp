@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
 
 using namespace tarvo;
@@ -39,6 +40,14 @@ const QByteArray kValidProfile =
 enum class Verify { User, Error, HostNotFound };
 
 const std::wstring kNativeModeSubKey = L"{6C0E5E2A-0000-4000-8000-000000000001}";
+
+// Whether the marker of a native-mode configuration is there (the caller is administrator).
+bool nativeModeKeyPresent()
+{
+    const auto keys =
+            LegacyAppSupport::enumerateRegistrySubKeys(LegacyAppSupport::kConfiguredDnsServersKey);
+    return std::find(keys.begin(), keys.end(), kNativeModeSubKey) != keys.end();
+}
 
 } // namespace
 
@@ -115,8 +124,6 @@ private slots:
     {
         resetMachine();
         QFile::remove(SettingsStore::filePath());
-        LegacyAppSupport::removeRegistryKey(LegacyAppSupport::kConfiguredDnsServersKey,
-                                            kNativeModeSubKey);
         service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kValidProfile));
         service.clearRequests();
         verifyBy(Verify::HostNotFound);
@@ -128,8 +135,9 @@ private slots:
     {
         engine.reset();
         setKnob(QStringLiteral("admin"), QStringLiteral("1"));
-        LegacyAppSupport::removeRegistryKey(LegacyAppSupport::kConfiguredDnsServersKey,
-                                            kNativeModeSubKey);
+        if (nativeModeKeyPresent())
+            LegacyAppSupport::removeRegistryKey(LegacyAppSupport::kConfiguredDnsServersKey,
+                                                kNativeModeSubKey);
         resetMachine();
     }
 

@@ -200,7 +200,8 @@ private slots:
         qWarning().noquote() << message;
         qCritical().noquote() << "second";
         Logger::instance().close();
-        qSetMessagePattern(QString());
+        // Qt's default pattern again.
+        qSetMessagePattern(QStringLiteral("%{if-category}%{category}: %{endif}%{message}"));
 
         const QString text = Engine::readLogFile(logFilePath, true);
         const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

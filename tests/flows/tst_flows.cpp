@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tarvo;
@@ -58,6 +59,14 @@ const QString kQueryErrorText =
                        "Please see the log for details.");
 
 const std::wstring kNativeModeSubKey = L"{6C0E5E2A-0000-4000-8000-000000000002}";
+
+// Whether the marker of a native-mode configuration is there (the caller is administrator).
+bool nativeModeKeyPresent()
+{
+    const auto keys =
+            LegacyAppSupport::enumerateRegistrySubKeys(LegacyAppSupport::kConfiguredDnsServersKey);
+    return std::find(keys.begin(), keys.end(), kNativeModeSubKey) != keys.end();
+}
 
 // Every answer the Engine can give, recorded in order.
 class Answers : public QObject {
@@ -210,7 +219,7 @@ class TestFlows : public QObject {
         if (on)
             QVERIFY(LegacyAppSupport::createRegistryIfNotExists(
                     LegacyAppSupport::kConfiguredDnsServersKey + L"\\" + kNativeModeSubKey));
-        else
+        else if (nativeModeKeyPresent())
             LegacyAppSupport::removeRegistryKey(LegacyAppSupport::kConfiguredDnsServersKey,
                                                 kNativeModeSubKey);
     }

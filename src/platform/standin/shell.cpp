@@ -72,12 +72,12 @@ void ensureExecutable(const std::string& path)
 }
 
 // The program the way Windows finds it: a path is taken as it is, a bare name is looked for
-// in the system folder and then along PATH.
+// in the current folder, the system folder and then along PATH.
 std::string resolveProgram(const std::string& file)
 {
     if (file.find('/') != std::string::npos)
         return isRegularFile(file) ? file : std::string();
-    std::vector<std::string> dirs{systemDirectory()};
+    std::vector<std::string> dirs{".", systemDirectory()};
     if (const char* path = std::getenv("PATH")) {
         std::string all = path;
         size_t start = 0;

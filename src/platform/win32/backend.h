@@ -8,19 +8,18 @@
 
 namespace platform::win32 {
 
-template <typename T>
-inline T fromHandle(Handle h)
+template<typename T> inline T fromHandle(Handle h)
 {
     return reinterpret_cast<T>(h);
 }
 
-template <typename T>
-inline Handle toHandle(T h)
+template<typename T> inline Handle toHandle(T h)
 {
     return reinterpret_cast<Handle>(h);
 }
 
-class Win32ServiceManager final : public ServiceManager {
+class Win32ServiceManager final : public ServiceManager
+{
 public:
     uint32_t openManager(const wchar_t* machine, uint32_t access, Handle& manager) override;
     uint32_t openService(Handle manager, const wchar_t* name, uint32_t access,
@@ -31,10 +30,10 @@ public:
     void close(Handle handle) override;
 };
 
-class Win32Registry final : public Registry {
+class Win32Registry final : public Registry
+{
 public:
-    uint32_t openKey(RegRoot root, const std::wstring& path, uint32_t access,
-                     Handle& key) override;
+    uint32_t openKey(RegRoot root, const std::wstring& path, uint32_t access, Handle& key) override;
     uint32_t createKey(RegRoot root, const std::wstring& path, uint32_t access,
                        Handle& key) override;
     uint32_t queryValue(Handle key, const std::wstring& name, uint32_t* type, uint8_t* data,
@@ -51,7 +50,8 @@ public:
     void closeKey(Handle key) override;
 };
 
-class Win32Shell final : public Shell {
+class Win32Shell final : public Shell
+{
 public:
     uint32_t execute(const std::wstring& verb, const std::wstring& file,
                      const std::wstring& parameters, Handle& process) override;
@@ -59,7 +59,8 @@ public:
                            std::vector<std::wstring>& arguments) override;
 };
 
-class Win32Processes final : public Processes {
+class Win32Processes final : public Processes
+{
 public:
     WaitResult wait(Handle process, uint32_t milliseconds) override;
     uint32_t exitCode(Handle process, uint32_t& code) override;
@@ -71,19 +72,22 @@ public:
     uint32_t openFileExclusiveRead(const std::wstring& path, Handle& file) override;
 };
 
-class Win32Events final : public Events {
+class Win32Events final : public Events
+{
 public:
     uint32_t createEvent(const std::wstring& name, Handle& event, bool& alreadyExisted) override;
     void close(Handle event) override;
 };
 
-class Win32Dialogs final : public Dialogs {
+class Win32Dialogs final : public Dialogs
+{
 public:
     int messageBox(Handle owner, const std::wstring& text, const std::wstring& title,
                    uint32_t type) override;
 };
 
-class Win32FileVersion final : public FileVersion {
+class Win32FileVersion final : public FileVersion
+{
 public:
     uint32_t infoSize(const std::wstring& path) override;
     bool info(const std::wstring& path, uint32_t size, std::vector<uint8_t>& block) override;
@@ -91,12 +95,14 @@ public:
                     std::vector<uint8_t>& value) override;
 };
 
-class Win32OsInfo final : public OsInfo {
+class Win32OsInfo final : public OsInfo
+{
 public:
     bool rtlGetVersion(OsVersionInfo& info) override;
 };
 
-class Win32Trust final : public Trust {
+class Win32Trust final : public Trust
+{
 public:
     int32_t verifyTrust(const std::wstring& path, Handle file) override;
     uint32_t queryEmbeddedSignature(const std::wstring& path, Handle& store,
@@ -111,7 +117,8 @@ public:
     void closeMessage(Handle message) override;
 };
 
-class Win32IpHelper final : public IpHelper {
+class Win32IpHelper final : public IpHelper
+{
 public:
     uint32_t adaptersAddresses(int family, uint32_t& bufferSize,
                                std::vector<AdapterAddresses>& adapters) override;

@@ -14,8 +14,8 @@ const Platform& defaultPlatform()
     static win32::Win32OsInfo os;
     static win32::Win32Trust trust;
     static win32::Win32IpHelper ipHelper;
-    static const Platform p{&services, &registry, &shell, &processes, &events,
-                            &dialogs, &fileVersion, &os, &trust, &ipHelper};
+    static const Platform p {&services, &registry,    &shell, &processes, &events,
+                             &dialogs,  &fileVersion, &os,    &trust,     &ipHelper};
     return p;
 }
 

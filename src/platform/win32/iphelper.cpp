@@ -1,6 +1,8 @@
-// winsock2.h must come before windows.h (through backend.h).
+// Winsock 2 before windows.h (through backend.h), and before the IP Helper headers.
 #include <winsock2.h>
+
 #include <ws2tcpip.h>
+
 #include <iphlpapi.h>
 #include <netioapi.h>
 
@@ -23,8 +25,7 @@ void appendAddress(std::vector<SocketAddress>& out, const SOCKET_ADDRESS& addres
     out.push_back(std::move(copy));
 }
 
-template <typename List>
-void copyAddresses(std::vector<SocketAddress>& out, const List* first)
+template<typename List> void copyAddresses(std::vector<SocketAddress>& out, const List* first)
 {
     for (const List* a = first; a; a = a->Next)
         appendAddress(out, a->Address);
@@ -37,7 +38,7 @@ bool ensureWinsock()
     static std::once_flag once;
     static bool started = false;
     std::call_once(once, [] {
-        WSADATA data{};
+        WSADATA data {};
         started = WSAStartup(MAKEWORD(2, 2), &data) == 0;
     });
     return started;
@@ -51,8 +52,8 @@ uint32_t Win32IpHelper::adaptersAddresses(int family, uint32_t& bufferSize,
     std::vector<uint64_t> buffer((size_t(bufferSize) + 7) / 8);
     auto* first = buffer.empty() ? nullptr : reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data());
     ULONG size = bufferSize;
-    const ULONG rc = GetAdaptersAddresses(family == 1 ? AF_INET6 : AF_INET,
-                                          GAA_FLAG_INCLUDE_PREFIX, nullptr, first, &size);
+    const ULONG rc = GetAdaptersAddresses(family == 1 ? AF_INET6 : AF_INET, GAA_FLAG_INCLUDE_PREFIX,
+                                          nullptr, first, &size);
     if (rc == ERROR_BUFFER_OVERFLOW)
         bufferSize = size;
     if (rc != ERROR_SUCCESS)
@@ -116,7 +117,8 @@ uint32_t Win32IpHelper::addressToString(const SocketAddress& address, uint32_t c
     if (!ensureWinsock())
         return static_cast<uint32_t>(WSAGetLastError());
     // Copy into storage aligned for a socket address.
-    std::vector<uint64_t> storage((std::max(address.bytes.size(), sizeof(sockaddr_storage)) + 7) / 8);
+    std::vector<uint64_t> storage((std::max(address.bytes.size(), sizeof(sockaddr_storage)) + 7) /
+                                  8);
     if (!address.bytes.empty())
         std::memcpy(storage.data(), address.bytes.data(), address.bytes.size());
     std::vector<wchar_t> buffer(capacityChars + 1, L'\0');

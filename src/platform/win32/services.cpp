@@ -4,8 +4,7 @@
 
 namespace platform::win32 {
 
-uint32_t Win32ServiceManager::openManager(const wchar_t* machine, uint32_t access,
-                                          Handle& manager)
+uint32_t Win32ServiceManager::openManager(const wchar_t* machine, uint32_t access, Handle& manager)
 {
     SC_HANDLE h = OpenSCManagerW(machine, nullptr, access);
     manager = toHandle(h);
@@ -22,7 +21,7 @@ uint32_t Win32ServiceManager::openService(Handle manager, const wchar_t* name, u
 
 uint32_t Win32ServiceManager::queryStatus(Handle service, uint32_t& currentState)
 {
-    SERVICE_STATUS status{};
+    SERVICE_STATUS status {};
     if (!QueryServiceStatus(fromHandle<SC_HANDLE>(service), &status))
         return GetLastError();
     currentState = status.dwCurrentState;

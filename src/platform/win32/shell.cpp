@@ -7,7 +7,7 @@ namespace platform::win32 {
 uint32_t Win32Shell::execute(const std::wstring& verb, const std::wstring& file,
                              const std::wstring& parameters, Handle& process)
 {
-    SHELLEXECUTEINFOW info{};
+    SHELLEXECUTEINFOW info {};
     info.cbSize = sizeof(info);
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
     info.lpVerb = verb.c_str();
@@ -66,9 +66,9 @@ uint32_t Win32Processes::createProcess(const std::wstring& application,
     // CreateProcessW may write into the command line, so it gets a copy of its own.
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
-    STARTUPINFOW startup{};
+    STARTUPINFOW startup {};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION info{};
+    PROCESS_INFORMATION info {};
     if (!CreateProcessW(application.empty() ? nullptr : application.c_str(), line.data(), nullptr,
                         nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info)) {
         process = kNullHandle;

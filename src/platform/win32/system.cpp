@@ -90,7 +90,7 @@ bool Win32OsInfo::rtlGetVersion(OsVersionInfo& info)
         reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
     if (!fn)
         return false;
-    RTL_OSVERSIONINFOEXW v{};
+    RTL_OSVERSIONINFOEXW v {};
     v.dwOSVersionInfoSize = sizeof(v);
     fn(reinterpret_cast<PRTL_OSVERSIONINFOW>(&v));
     info.major = v.dwMajorVersion;

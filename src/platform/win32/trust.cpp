@@ -1,8 +1,9 @@
 #include "backend.h"
 
-#include <softpub.h>
 #include <wincrypt.h>
 #include <wintrust.h>
+
+#include <softpub.h>
 
 #include <cstddef>
 #include <cstring>
@@ -11,14 +12,14 @@ namespace platform::win32 {
 
 int32_t Win32Trust::verifyTrust(const std::wstring& path, Handle file)
 {
-    WINTRUST_FILE_INFO fileInfo{};
+    WINTRUST_FILE_INFO fileInfo {};
     fileInfo.cbStruct = sizeof(fileInfo);
     fileInfo.pcwszFilePath = path.c_str();
     // With a handle the verifier reads exactly the file the caller holds open.
     fileInfo.hFile = isValid(file) ? fromHandle<HANDLE>(file) : nullptr;
     fileInfo.pgKnownSubject = nullptr;
 
-    WINTRUST_DATA data{};
+    WINTRUST_DATA data {};
     data.cbStruct = sizeof(data);
     data.dwUIChoice = WTD_UI_NONE;
     data.fdwRevocationChecks = WTD_REVOKE_NONE;
@@ -71,7 +72,8 @@ bool toOffset(CRYPT_INTEGER_BLOB& blob, const uint8_t* base, size_t size)
 {
     if (!blob.pbData)
         return blob.cbData == 0;
-    if (blob.pbData < base || blob.pbData > base + size || blob.cbData > size_t(base + size - blob.pbData))
+    if (blob.pbData < base || blob.pbData > base + size ||
+        blob.cbData > size_t(base + size - blob.pbData))
         return false;
     blob.pbData = reinterpret_cast<BYTE*>(static_cast<uintptr_t>(blob.pbData - base));
     return true;
@@ -113,16 +115,16 @@ uint32_t Win32Trust::findSignerCertificate(Handle store, const std::vector<uint8
         return ERROR_INVALID_DATA;
     CMSG_SIGNER_INFO signer;
     std::memcpy(&signer, info.data(), sizeof(signer));
-    if (!fromOffset(signer.Issuer, info.data(), info.size())
-        || !fromOffset(signer.SerialNumber, info.data(), info.size()))
+    if (!fromOffset(signer.Issuer, info.data(), info.size()) ||
+        !fromOffset(signer.SerialNumber, info.data(), info.size()))
         return ERROR_INVALID_DATA;
 
-    CERT_INFO certInfo{};
+    CERT_INFO certInfo {};
     certInfo.Issuer = signer.Issuer;
     certInfo.SerialNumber = signer.SerialNumber;
-    PCCERT_CONTEXT context =
-        CertFindCertificateInStore(fromHandle<HCERTSTORE>(store), X509_ASN_ENCODING | PKCS_7_ASN_ENCODING,
-                                   0, CERT_FIND_SUBJECT_CERT, &certInfo, nullptr);
+    PCCERT_CONTEXT context = CertFindCertificateInStore(fromHandle<HCERTSTORE>(store),
+                                                        X509_ASN_ENCODING | PKCS_7_ASN_ENCODING, 0,
+                                                        CERT_FIND_SUBJECT_CERT, &certInfo, nullptr);
     if (!context)
         return GetLastError();
     certificate = toHandle(context);

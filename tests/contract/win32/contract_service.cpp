@@ -12,7 +12,7 @@ HANDLE stopEvent = nullptr;
 
 void report(DWORD state)
 {
-    SERVICE_STATUS status{};
+    SERVICE_STATUS status {};
     status.dwServiceType = SERVICE_WIN32_OWN_PROCESS;
     status.dwCurrentState = state;
     status.dwControlsAccepted = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP : 0;
