@@ -69,9 +69,10 @@ int run()
         std::fprintf(stderr, "stand-in service: %s\n", qPrintable(service.errorString()));
         return 1;
     }
-    service.setAnswer(QStringLiteral("/utility"),
-                      CannedAnswer::json(
-                              R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})"));
+    service.setAnswer(
+            QStringLiteral("/utility"),
+            CannedAnswer::json(
+                    R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})"));
     useService(service);
 
     std::printf("GUI thread during a configuration, %d runs each (ms)\n", kRuns);
@@ -96,7 +97,8 @@ int run()
         const bench::Figures t = bench::figures(totals);
         std::printf("  %-40s longest stall: median %6.2f  worst %6.2f   whole flow: median %7.1f  "
                     "worst %7.1f%s\n",
-                    extract ? "with extraction (clean machine)" : "daemon installed (SHA-1 compare)",
+                    extract ? "with extraction (clean machine)"
+                            : "daemon installed (SHA-1 compare)",
                     g.median, g.worst, t.median, t.worst,
                     failures ? qPrintable(QStringLiteral("  (%1 failed)").arg(failures)) : "");
     }

@@ -84,8 +84,8 @@ int run()
                 times << ms;
         }
         const bench::Figures f = bench::figures(times);
-        std::printf("  %-62s median %7.2f  worst %7.2f  best %7.2f%s\n", c.name, f.median,
-                    f.worst, f.best,
+        std::printf("  %-62s median %7.2f  worst %7.2f  best %7.2f%s\n", c.name, f.median, f.worst,
+                    f.best,
                     failures ? qPrintable(QStringLiteral("  (%1 without answer)").arg(failures))
                              : "");
     }

@@ -13,17 +13,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#define BREVANE_BENCH_MAIN(body)                                                               \
-    int main(int argc, char** argv)                                                            \
-    {                                                                                          \
-        if (const auto updateCode = tarvo::testsupport::handleUpdateTarvo(argc, argv))         \
-            return *updateCode;                                                                \
-        tarvo::testsupport::runFromPrivateAppFolder(argc, argv);                               \
-        tarvo::testsupport::setUtilityIdentity();                                              \
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                      \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
-        QGuiApplication app(argc, argv);                                                       \
-        return body();                                                                         \
+#define BREVANE_BENCH_MAIN(body)                                                                   \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        if (const auto updateCode = tarvo::testsupport::handleUpdateTarvo(argc, argv))             \
+            return *updateCode;                                                                    \
+        tarvo::testsupport::runFromPrivateAppFolder(argc, argv);                                   \
+        tarvo::testsupport::setUtilityIdentity();                                                  \
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                         \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QGuiApplication app(argc, argv);                                                           \
+        return body();                                                                             \
     }
 
 namespace bench {

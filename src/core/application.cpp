@@ -49,8 +49,8 @@ Application::~Application()
 
 bool Application::start()
 {
-    const int fontId = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/resources/plus_jakarta_sans.ttf"));
+    const int fontId =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/resources/plus_jakarta_sans.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
     if (!families.isEmpty())
         QGuiApplication::setFont(QFont(families.first()));
@@ -78,8 +78,8 @@ bool Application::start()
     m_qmlEngine->rootContext()->setContextProperty(QStringLiteral("VnEngine"), m_engine);
 
     QObject::connect(
-            m_qmlEngine, &QQmlApplicationEngine::objectCreationFailed, QCoreApplication::instance(),
-            [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+        m_qmlEngine, &QQmlApplicationEngine::objectCreationFailed, QCoreApplication::instance(),
+        [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
     QObject::connect(m_engine, &Engine::languageChanged, m_qmlEngine,
                      &QQmlApplicationEngine::retranslate);
 

@@ -37,14 +37,13 @@ void Engine::init()
     connect(&dnsManager, &DnsManager::invalidResolverId, this, &Engine::invalidResolverId);
     connect(&dnsManager, &DnsManager::isConfiguredResult, this, &Engine::onIsDnsConfiguredResult);
     connect(&dnsManager, &DnsManager::dnsRestored, this, &Engine::onDnsRestored);
-    // restoreDns switched the monitor off; a restore that did not happen leaves DNS configured,
-    // so the monitor goes back on before the answer is relayed.
+    // A restore that did not happen: the monitor goes back on before the answer is relayed.
     connect(&dnsManager, &DnsManager::dnsRestoreError, this, [this](const QString& error) {
-        monitorConfigurationState(true);
+        resumeMonitorAfterRestore();
         emit dnsRestoreError(error);
     });
     connect(&dnsManager, &DnsManager::pinRequired, this, [this] {
-        monitorConfigurationState(true);
+        resumeMonitorAfterRestore();
         emit pinRequired();
     });
 
@@ -215,6 +214,20 @@ void Engine::monitorConfigurationState(bool on)
                    &Engine::onMonitorConfigurationStateTimeout);
         monitorTimer.stop();
     }
+}
+
+void Engine::resumeMonitorAfterRestore()
+{
+    if (dnsManager.state() == kNone) {
+        // A monitor check was under way when the restore was asked for: its answer decides
+        // whether the monitor goes on.
+        connect(&dnsManager, &DnsManager::isConfiguredResult, this,
+                &Engine::onMonitorConfigurationStateResult, Qt::UniqueConnection);
+        connect(&monitorTimer, &QTimer::timeout, this, &Engine::onMonitorConfigurationStateTimeout,
+                Qt::UniqueConnection);
+        return;
+    }
+    monitorConfigurationState(true);
 }
 
 void Engine::onMonitorConfigurationStateTimeout()

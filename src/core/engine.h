@@ -88,6 +88,9 @@ private:
     friend class EngineTestAccess;
 
     void monitorConfigurationState(bool on);
+    // restoreDns switched the monitor off; a restore that did not happen leaves DNS as it was,
+    // so the monitor goes back on.
+    void resumeMonitorAfterRestore();
     void monitorClipboard(bool on);
     void getLogContents(const QString& path, bool errorsOnly);
 

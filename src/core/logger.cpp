@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 
 #include <atomic>
-#include <iterator>
 
 QFile* logFile = nullptr;
 QString logFilePath;
@@ -26,7 +25,7 @@ QtMessageHandler previousMessageHandler = nullptr;
 
 // True while no file is open, and from closing on: the handler then neither formats nor takes
 // logMutex, so a message logged during shut-down never waits for the lock.
-std::atomic<bool> logClosed{true};
+std::atomic<bool> logClosed {true};
 
 // A warning raised while this thread writes a line (for example by the file engine) must not
 // come back into the handler and lock logMutex a second time.
@@ -35,16 +34,17 @@ thread_local bool insideHandler = false;
 // Kept as plain literals: messages can still arrive during static destruction, after any
 // container built on first use would already be gone.
 const QLatin1String kIgnoredMessageFragments[] = {
-        QLatin1String("OpenType support missing for"),
+    QLatin1String("OpenType support missing for"),
 };
 
 QString offsetText(int offsetSeconds)
 {
     const QChar sign = offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
     const int minutes = qAbs(offsetSeconds) / 60;
-    return sign + QStringLiteral("%1:%2")
-                          .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                          .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return sign +
+        QStringLiteral("%1:%2")
+            .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+            .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QByteArray formatLine(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -52,11 +52,11 @@ QByteArray formatLine(QtMsgType type, const QMessageLogContext& context, const Q
     QJsonObject object;
     object.insert(QLatin1String("message"), text);
     QByteArray member = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    member.chop(1);      // "}"
+    member.chop(1); // "}"
     member.remove(0, 1); // "{"
-    const QString memberText = QLatin1String("\"time\":\"")
-            + Logger::formatTime(QDateTime::currentDateTime()) + QLatin1String("\",")
-            + QString::fromUtf8(member);
+    const QString memberText = QLatin1String("\"time\":\"") +
+        Logger::formatTime(QDateTime::currentDateTime()) + QLatin1String("\",") +
+        QString::fromUtf8(member);
     QByteArray line = qFormatLogMessage(type, context, memberText).toUtf8();
     // "\n" on every platform; the file is not opened in text mode.
     line.append('\n');
@@ -85,14 +85,14 @@ QString Logger::formatTime(const QDateTime& time)
 {
     if (!time.isValid())
         return QString();
-    return time.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")) + offsetText(time.offsetFromUtc())
-            + time.toString(QStringLiteral(".zzz"));
+    return time.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")) + offsetText(time.offsetFromUtc()) +
+        time.toString(QStringLiteral(".zzz"));
 }
 
 QDateTime Logger::parseTime(const QString& text)
 {
     static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral(
-            "(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)([+-]\\d\\d:\\d\\d|Z)(\\.\\d{3})")));
+        "(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)([+-]\\d\\d:\\d\\d|Z)(\\.\\d{3})")));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return QDateTime();
@@ -104,7 +104,7 @@ QDateTime Logger::parseTime(const QString& text)
 void Logger::init(const QString& baseName)
 {
     QLoggingCategory::setFilterRules(
-            QStringLiteral("qt.tlsbackend.ossl=false\nqt.network.ssl=false"));
+        QStringLiteral("qt.tlsbackend.ossl=false\nqt.network.ssl=false"));
 
     const QString folder = tarvo::appDataDirPath();
     QDir().mkpath(folder);
@@ -137,8 +137,7 @@ void Logger::close()
         logFile->close();
 }
 
-void Logger::messageHandler(QtMsgType type, const QMessageLogContext& context,
-                            const QString& text)
+void Logger::messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (text.isEmpty())
         return;

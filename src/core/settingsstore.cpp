@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace tarvo::SettingsStore {
 
@@ -15,16 +16,39 @@ namespace {
 
 const QString kFileNameFormat = QStringLiteral("%1/brevane_utility.ini");
 
-// QSettings reads lazily and, when it writes, rewrites the whole file from what it could
-// parse: a write into a file it could not read (fully) would drop every other setting in it.
-// Writers therefore go ahead only when the file read back cleanly.
-bool readable(QSettings& settings, const char* writer)
+// QSettings rewrites the whole file from what it could parse, so a write into a file it could
+// not read (fully) would drop every other setting in it. Writers therefore go ahead only when
+// the file reads back cleanly. The check parses a private copy: QSettings keeps parsed files
+// cached per path within the process and reports a parse failure only to the first object
+// that read the file.
+bool parsesCleanly(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
+
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/brevane_settings_check_XXXXXX.ini"));
+    if (!copy.open() || copy.write(data) != data.size() || !copy.flush())
+        return false;
+    copy.close();
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
+
+bool writable(QSettings& settings, const char* writer)
 {
     settings.allKeys();
-    if (settings.status() == QSettings::NoError)
+    if (settings.status() == QSettings::NoError && parsesCleanly(settings.fileName()))
         return true;
-    qWarning() << writer << "- the settings file cannot be read, nothing written:"
-               << settings.fileName() << settings.status();
+    qWarning() << writer << "- the settings file does not read back cleanly, nothing written:"
+               << settings.fileName();
     return false;
 }
 
@@ -53,7 +77,7 @@ QString clientName()
 void setClientName(const QString& clientName)
 {
     QSettings settings(filePath(), QSettings::IniFormat);
-    if (readable(settings, "setClientName"))
+    if (writable(settings, "setClientName"))
         settings.setValue(kClientNameKey, clientName);
 }
 
@@ -75,7 +99,7 @@ QString resolverId()
 void setResolverId(const QString& resolverId)
 {
     QSettings settings(filePath(), QSettings::IniFormat);
-    if (!readable(settings, "setResolverId"))
+    if (!writable(settings, "setResolverId"))
         return;
     if (isValidResolverId(resolverId))
         settings.setValue(kResolverIdKey, resolverId);
@@ -95,7 +119,7 @@ void setLanguage(const QString& language)
     if (language.isEmpty())
         return;
     QSettings settings(filePath(), QSettings::IniFormat);
-    if (!readable(settings, "setLanguage"))
+    if (!writable(settings, "setLanguage"))
         return;
     settings.beginGroup(kPreferencesGroup);
     settings.setValue(kLanguageKey, language);
@@ -112,8 +136,7 @@ QString protocol()
 {
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.beginGroup(kPreferencesGroup);
-    const bool doh3 =
-            settings.contains(kProtocolKey) && settings.value(kProtocolKey).toInt() == 1;
+    const bool doh3 = settings.contains(kProtocolKey) && settings.value(kProtocolKey).toInt() == 1;
     return doh3 ? QStringLiteral("doh3") : QStringLiteral("doh");
 }
 

@@ -4,18 +4,15 @@
 
 namespace tarvo {
 
-vn_exception::vn_exception(VN_ERROR_CODE code) : m_code(code) {}
+vn_exception::vn_exception(VN_ERROR_CODE code) : m_code(code) { }
 
 vn_exception::vn_exception(const char* text)
-    : m_code(VN_SUCCESS), m_message(QString::fromUtf8(text ? text : "")),
-      m_utf8(m_message.toUtf8())
-{
-}
+    : m_code(VN_SUCCESS), m_message(QString::fromUtf8(text ? text : "")), m_utf8(m_message.toUtf8())
+{ }
 
 vn_exception::vn_exception(VN_ERROR_CODE code, const QString& message)
     : m_code(code), m_message(message), m_utf8(message.toUtf8())
-{
-}
+{ }
 
 vn_exception::~vn_exception() = default;
 
@@ -31,8 +28,7 @@ QString errorText(int code)
     switch (code) {
     case VN_SERVER_API_ERROR:
         text = QT_TRANSLATE_NOOP(
-                "QObject",
-                "An unexpected server API error occurred. Please see the log for details.");
+            "QObject", "An unexpected server API error occurred. Please see the log for details.");
         break;
     case VN_EXTRACT_FAILED:
         text = QT_TRANSLATE_NOOP("QObject",
@@ -56,15 +52,14 @@ QString errorText(int code)
         break;
     case VN_ADMIN_REQUIRED:
         text = QT_TRANSLATE_NOOP(
-                "QObject",
-                "Administrative privileges are required to configure or restore DNS settings.");
+            "QObject",
+            "Administrative privileges are required to configure or restore DNS settings.");
         break;
     default:
         // VN_SUCCESS, VN_SERVER_MESSAGE without an exception, VN_INVALID_RESOLVER_ID,
         // VN_PIN_REQUIRED and unknown values: the latter two are answered by signals.
         text = QT_TRANSLATE_NOOP(
-                "QObject",
-                "An unexpected application error occurred. Please see the log for details.");
+            "QObject", "An unexpected application error occurred. Please see the log for details.");
         break;
     }
     return QObject::staticMetaObject.tr(text, nullptr);

@@ -42,7 +42,7 @@ public:
 private:
     VN_ERROR_CODE m_code;
     QString m_message;
-    QByteArray m_utf8;  // made once, so what() never allocates
+    QByteArray m_utf8; // made once, so what() never allocates
 };
 
 // The translated user text of a code (context "QObject"); any integer is accepted.

@@ -13,8 +13,8 @@ using namespace tarvo;
 
 namespace {
 
-const QString kGeneral = QStringLiteral(
-        "An unexpected application error occurred. Please see the log for details.");
+const QString kGeneral =
+    QStringLiteral("An unexpected application error occurred. Please see the log for details.");
 
 // Marks every text with the context it was looked up in.
 class ContextTranslator : public QTranslator
@@ -51,17 +51,16 @@ void ErrorTextTest::errorText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("0 success") << 0 << kGeneral;
     QTest::newRow("1 server api")
-            << 1
-            << "An unexpected server API error occurred. Please see the log for details.";
+        << 1 << "An unexpected server API error occurred. Please see the log for details.";
     QTest::newRow("2 server message, no message at hand") << 2 << kGeneral;
     QTest::newRow("3 invalid resolver id: no text of its own") << 3 << kGeneral;
     QTest::newRow("4 extract") << 4
                                << "The app was unable to extract the DNS manager utility. Please "
                                   "see the log for details.";
     QTest::newRow("5 signature")
-            << 5
-            << "The app could not verify the authenticity of the DNS manager utility. Please "
-               "report this failure to Brevane support.";
+        << 5
+        << "The app could not verify the authenticity of the DNS manager utility. Please "
+           "report this failure to Brevane support.";
     QTest::newRow("6 start") << 6
                              << "The app was unable to start the DNS manager utility. Please see "
                                 "the log for details.";
@@ -70,7 +69,7 @@ void ErrorTextTest::errorText_data()
                                "the log for details.";
     QTest::newRow("8 pin required: no text of its own") << 8 << kGeneral;
     QTest::newRow("9 admin")
-            << 9 << "Administrative privileges are required to configure or restore DNS settings.";
+        << 9 << "Administrative privileges are required to configure or restore DNS settings.";
     QTest::newRow("10 past the table") << 10 << kGeneral;
     QTest::newRow("-1") << -1 << kGeneral;
     QTest::newRow("INT_MIN") << std::numeric_limits<int>::min() << kGeneral;
@@ -109,22 +108,24 @@ void ErrorTextTest::exceptionText_data()
     // Built from a text alone: code 0, so the text shown is the general one.
     QTest::newRow("text alone") << std::make_shared<vn_exception>("disk on fire") << 0 << kGeneral
                                 << QByteArray("disk on fire");
-    QTest::newRow("text alone, UTF-8")
-            << std::make_shared<vn_exception>("Fehler: Datei \xc3\xbc" "berschrieben") << 0
-            << kGeneral << QByteArray("Fehler: Datei \xc3\xbc" "berschrieben");
+    QTest::newRow("text alone, UTF-8") << std::make_shared<vn_exception>("Fehler: Datei \xc3\xbc"
+                                                                         "berschrieben")
+                                       << 0 << kGeneral
+                                       << QByteArray("Fehler: Datei \xc3\xbc"
+                                                     "berschrieben");
     QTest::newRow("server message")
-            << std::make_shared<vn_exception>(VN_SERVER_MESSAGE,
-                                              QStringLiteral("Resolver suspended \u2013 contact us"))
-            << 2 << QStringLiteral("Resolver suspended \u2013 contact us")
-            << QStringLiteral("Resolver suspended \u2013 contact us").toUtf8();
+        << std::make_shared<vn_exception>(VN_SERVER_MESSAGE,
+                                          QStringLiteral("Resolver suspended \u2013 contact us"))
+        << 2 << QStringLiteral("Resolver suspended \u2013 contact us")
+        << QStringLiteral("Resolver suspended \u2013 contact us").toUtf8();
     QTest::newRow("server message, empty")
-            << std::make_shared<vn_exception>(VN_SERVER_MESSAGE, QString()) << 2 << QString()
-            << QByteArray();
+        << std::make_shared<vn_exception>(VN_SERVER_MESSAGE, QString()) << 2 << QString()
+        << QByteArray();
     QTest::newRow("code alone") << std::make_shared<vn_exception>(VN_SIGNATURE_FAILED) << 5
                                 << tarvo::errorText(5) << QByteArray();
     QTest::newRow("code with message: the message is not shown")
-            << std::make_shared<vn_exception>(VN_EXTRACT_FAILED, QStringLiteral("copy failed"))
-            << 4 << tarvo::errorText(4) << QByteArray("copy failed");
+        << std::make_shared<vn_exception>(VN_EXTRACT_FAILED, QStringLiteral("copy failed")) << 4
+        << tarvo::errorText(4) << QByteArray("copy failed");
     QTest::newRow("pin required") << std::make_shared<vn_exception>(VN_PIN_REQUIRED) << 8
                                   << kGeneral << QByteArray();
 }

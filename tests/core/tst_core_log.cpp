@@ -23,7 +23,8 @@ namespace {
 
 // Stands for the handler installed before the log's: records what was passed on, and whether
 // logMutex was free at that moment (the log must call it outside its lock).
-struct Captured {
+struct Captured
+{
     QtMsgType type;
     QString text;
     bool logMutexFree;
@@ -163,16 +164,16 @@ void LogTest::dropRules_data()
     QTest::newRow("critical") << int(QtCriticalMsg) << "probe" << false << "critical";
     QTest::newRow("empty") << int(QtWarningMsg) << "" << true << QString();
     QTest::newRow("OpenType fragment")
-            << int(QtWarningMsg) << "qt.text.font: OpenType support missing for \"Foo\", script 11"
-            << true << QString();
+        << int(QtWarningMsg) << "qt.text.font: OpenType support missing for \"Foo\", script 11"
+        << true << QString();
     QTest::newRow("OpenType fragment at the end")
-            << int(QtInfoMsg) << "xOpenType support missing for" << false << QString();
+        << int(QtInfoMsg) << "xOpenType support missing for" << false << QString();
     QTest::newRow("fragment in lower case")
-            << int(QtWarningMsg) << "opentype support missing for \"Foo\"" << false << "warning";
+        << int(QtWarningMsg) << "opentype support missing for \"Foo\"" << false << "warning";
     QTest::newRow("fragment in other case")
-            << int(QtWarningMsg) << "OpenType Support Missing For \"Foo\"" << false << "warning";
+        << int(QtWarningMsg) << "OpenType Support Missing For \"Foo\"" << false << "warning";
     QTest::newRow("fragment cut short")
-            << int(QtWarningMsg) << "OpenType support missing fo" << false << "warning";
+        << int(QtWarningMsg) << "OpenType support missing fo" << false << "warning";
 }
 
 void LogTest::dropRules()
@@ -217,13 +218,16 @@ void LogTest::oneLinePerMessage_data()
     QTest::newRow("line feed") << "first\nsecond\n";
     QTest::newRow("carriage return line feed") << "first\r\nsecond\r\n";
     QTest::newRow("lone carriage return") << "first\rsecond";
-    QTest::newRow("tab and controls") << QStringLiteral("a\tb\x01" "c\x1f" "d\x7f");
+    QTest::newRow("tab and controls") << QStringLiteral("a\tb\x01"
+                                                        "c\x1f"
+                                                        "d\x7f");
     QTest::newRow("looks like JSON") << "\"},{\"level\":\"fatal\",\"message\":\"{";
     QTest::newRow("looks like a pattern") << "%{type} %{time} %{message} %1 %s";
     QTest::newRow("trailing space") << "ends in a space ";
     QTest::newRow("German") << QStringLiteral("Gr\u00fc\u00dfe aus K\u00f6ln");
     QTest::newRow("Chinese") << QStringLiteral("\u914d\u7f6e DNS \u5931\u8d25");
-    QTest::newRow("Arabic") << QStringLiteral("\u062e\u0637\u0623 \u0641\u064a \u0627\u0644\u0627\u062a\u0635\u0627\u0644");
+    QTest::newRow("Arabic") << QStringLiteral(
+        "\u062e\u0637\u0623 \u0641\u064a \u0627\u0644\u0627\u062a\u0635\u0627\u0644");
     QTest::newRow("emoji outside the BMP") << QStringLiteral("ok \U0001F600 done");
     QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c\u0085d");
 }
@@ -410,7 +414,7 @@ void LogTest::threadsNeverInterleave()
         const QJsonDocument document = QJsonDocument::fromJson(line, &error);
         QVERIFY2(error.error == QJsonParseError::NoError && document.isObject(), line.left(200));
         const QStringList parts =
-                document.object().value(QLatin1String("message")).toString().split(QLatin1Char(' '));
+            document.object().value(QLatin1String("message")).toString().split(QLatin1Char(' '));
         const int t = parts.value(0).toInt();
         QVERIFY(t >= 0 && t < kThreads);
         // Each thread's lines arrive complete and in its own order.
@@ -446,8 +450,8 @@ void LogTest::filterRules()
     openLog();
     for (const char* name : {"qt.tlsbackend.ossl", "qt.network.ssl"}) {
         const QLoggingCategory category(name);
-        QVERIFY2(!category.isDebugEnabled() && !category.isInfoEnabled()
-                         && !category.isWarningEnabled() && !category.isCriticalEnabled(),
+        QVERIFY2(!category.isDebugEnabled() && !category.isInfoEnabled() &&
+                     !category.isWarningEnabled() && !category.isCriticalEnabled(),
                  name);
     }
     QVERIFY(QLoggingCategory("qt.network.http2").isWarningEnabled());

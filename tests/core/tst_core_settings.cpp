@@ -28,8 +28,8 @@ const std::wstring kConfiguredKey = L"SOFTWARE\\Brevane\\ConfiguredDnsServers";
 bool createLegacyKey(const std::wstring& path, platform::Handle& key)
 {
     return platform::current().registry->createKey(platform::RegRoot::LocalMachine, path,
-                                                   platform::reg::kAllAccess, key)
-            == platform::err::kSuccess;
+                                                   platform::reg::kAllAccess,
+                                                   key) == platform::err::kSuccess;
 }
 
 bool putLegacyValue(const std::wstring& name, const QString& value)
@@ -40,8 +40,8 @@ bool putLegacyValue(const std::wstring& name, const QString& value)
     std::u16string text = value.toStdU16String();
     text.push_back(u'\0');
     const uint32_t result = platform::current().registry->setValue(
-            key, name, platform::reg::kSz, reinterpret_cast<const uint8_t*>(text.data()),
-            uint32_t(text.size() * sizeof(char16_t)));
+        key, name, platform::reg::kSz, reinterpret_cast<const uint8_t*>(text.data()),
+        uint32_t(text.size() * sizeof(char16_t)));
     platform::current().registry->closeKey(key);
     return result == platform::err::kSuccess;
 }
@@ -148,12 +148,15 @@ void SettingsTest::clientName_data()
     const QString none;
     QTest::newRow("nothing anywhere") << none << none << true << defaultName();
     QTest::newRow("registry only") << none << "old-pc" << true << "old-pc";
-    QTest::newRow("stored empty: registry") << "" << "old-pc" << true << "old-pc";
-    QTest::newRow("stored empty, registry empty: default") << "" << "" << true << defaultName();
-    QTest::newRow("stored wins") << "my-box" << "old-pc" << true << "my-box";
+    QTest::newRow("stored empty: registry") << ""
+                                            << "old-pc" << true << "old-pc";
+    QTest::newRow("stored empty, registry empty: default") << ""
+                                                           << "" << true << defaultName();
+    QTest::newRow("stored wins") << "my-box"
+                                 << "old-pc" << true << "my-box";
     QTest::newRow("stored as given, not cleaned") << "My PC_1" << none << true << "My PC_1";
-    QTest::newRow("registry unreadable without admin") << none << "old-pc" << false
-                                                       << defaultName();
+    QTest::newRow("registry unreadable without admin")
+        << none << "old-pc" << false << defaultName();
 }
 
 void SettingsTest::clientName()
@@ -178,13 +181,22 @@ void SettingsTest::resolverId_data()
     const QString none;
     const QString id32 = QStringLiteral("abcdefghijklmnopqrstuvwxyz-01234");
     QTest::newRow("nothing anywhere") << none << none << "";
-    QTest::newRow("registry only") << none << "Legacy-7" << "Legacy-7";
-    QTest::newRow("registry value invalid") << none << "bad_id" << "";
-    QTest::newRow("stored empty: no registry") << "" << "Legacy-7" << "";
-    QTest::newRow("stored invalid: no registry") << "bad id" << "Legacy-7" << "";
-    QTest::newRow("stored wins") << "Res-1" << "Legacy-7" << "Res-1";
+    QTest::newRow("registry only") << none << "Legacy-7"
+                                   << "Legacy-7";
+    QTest::newRow("registry value invalid") << none << "bad_id"
+                                            << "";
+    QTest::newRow("stored empty: no registry") << ""
+                                               << "Legacy-7"
+                                               << "";
+    QTest::newRow("stored invalid: no registry") << "bad id"
+                                                 << "Legacy-7"
+                                                 << "";
+    QTest::newRow("stored wins") << "Res-1"
+                                 << "Legacy-7"
+                                 << "Res-1";
     QTest::newRow("32 characters") << id32 << none << id32;
-    QTest::newRow("33 characters") << id32 + QLatin1Char('5') << "Legacy-7" << "";
+    QTest::newRow("33 characters") << id32 + QLatin1Char('5') << "Legacy-7"
+                                   << "";
     QTest::newRow("non-ASCII letter") << QStringLiteral("r\u00e9solveur") << none << "";
 }
 
@@ -272,8 +284,8 @@ void SettingsTest::modeAndProtocol_data()
     QTest::newRow("-1") << QByteArray("[Preferences]\nmode=-1\nprotocol=-1\n") << 0 << "doh";
     QTest::newRow("text") << QByteArray("[Preferences]\nmode=native\nprotocol=doh3\n") << 0
                           << "doh";
-    QTest::newRow("top level, not in the group") << QByteArray("mode=1\nprotocol=1\n") << 0
-                                                 << "doh";
+    QTest::newRow("top level, not in the group")
+        << QByteArray("mode=1\nprotocol=1\n") << 0 << "doh";
 }
 
 void SettingsTest::modeAndProtocol()
@@ -354,6 +366,7 @@ void SettingsTest::damagedFileLosesNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("permissions"); // 0: leave as created
+    QTest::addColumn<bool>("untouched"); // false: may be written when this process may
 
     const QByteArray settings("[General]\nclientName=keep-me\nresolverId=Keep-1\n\n"
                               "[Preferences]\nlanguage=pl\nmode=0\nprotocol=1\nshowTrayIcon=1\n\n"
@@ -363,18 +376,21 @@ void SettingsTest::damagedFileLosesNothing_data()
     for (char& byte : garbage)
         byte = char(random.bounded(256));
 
-    QTest::newRow("unclosed section") << QByteArray("[Preferences\n\x01\xff\xfe\x00\n") + settings
-                                      << 0;
-    QTest::newRow("random bytes before the settings") << garbage + "\n" + settings << 0;
-    QTest::newRow("random bytes after the settings") << settings + garbage << 0;
-    QTest::newRow("read-only file") << settings << int(QFile::ReadOwner | QFile::ReadUser);
-    QTest::newRow("unreadable file") << settings << int(QFile::WriteOwner | QFile::WriteUser);
+    QTest::newRow("unclosed section")
+        << QByteArray("[Preferences\n\x01\xff\xfe\x00\n") + settings << 0 << true;
+    QTest::newRow("random bytes before the settings") << garbage + "\n" + settings << 0 << true;
+    QTest::newRow("random bytes after the settings") << settings + garbage << 0 << true;
+    // Root may write and read these anyway; then the other settings must survive the write.
+    QTest::newRow("read-only file") << settings << int(QFile::ReadOwner | QFile::ReadUser) << false;
+    QTest::newRow("unreadable file")
+        << settings << int(QFile::WriteOwner | QFile::WriteUser) << false;
 }
 
 void SettingsTest::damagedFileLosesNothing()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, permissions);
+    QFETCH(bool, untouched);
     QVERIFY(writeAll(iniPath(), file));
     if (permissions)
         QVERIFY(QFile::setPermissions(iniPath(), QFile::Permissions(permissions)));
@@ -394,6 +410,8 @@ void SettingsTest::damagedFileLosesNothing()
 
     QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
     const QByteArray after = readAll(iniPath());
+    if (untouched)
+        QCOMPARE(after, file);
     if (after == file)
         return; // not written at all
     // Written (a plain read-only file where this process may write anyway, as root does):

@@ -33,8 +33,8 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 
-const QByteArray kValidProfile =
-        R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
+const QByteArray kValidProfile
+        = R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
 
 // How the IP-verification request ends.
 enum class Verify { User, Error, HostNotFound };
@@ -44,8 +44,8 @@ const std::wstring kNativeModeSubKey = L"{6C0E5E2A-0000-4000-8000-000000000001}"
 // Whether the marker of a native-mode configuration is there (the caller is administrator).
 bool nativeModeKeyPresent()
 {
-    const auto keys =
-            LegacyAppSupport::enumerateRegistrySubKeys(LegacyAppSupport::kConfiguredDnsServersKey);
+    const auto keys = LegacyAppSupport::enumerateRegistrySubKeys(
+            LegacyAppSupport::kConfiguredDnsServersKey);
     return std::find(keys.begin(), keys.end(), kNativeModeSubKey) != keys.end();
 }
 
@@ -87,7 +87,10 @@ class TestEngine : public QObject {
         return answers.takeFirst().at(0).value<DnsState>();
     }
 
-    DnsState startUpQuery() { return query([this] { engine->dnsConfiguredQuery(); }); }
+    DnsState startUpQuery()
+    {
+        return query([this] { engine->dnsConfiguredQuery(); });
+    }
     DnsState monitorCheck()
     {
         return query([this] { EngineTestAccess::elapseMonitorTimer(*engine); });
@@ -108,7 +111,8 @@ class TestEngine : public QObject {
     bool clipboardWatched()
     {
         QSignalSpy seen(engine.get(), &Engine::clipboardDataChanged);
-        QGuiApplication::clipboard()->setText(QStringLiteral("watch-%1").arg(QRandomGenerator::global()->bounded(100000)));
+        QGuiApplication::clipboard()->setText(
+                QStringLiteral("watch-%1").arg(QRandomGenerator::global()->bounded(100000)));
         QCoreApplication::processEvents();
         return !seen.isEmpty();
     }
@@ -155,7 +159,8 @@ private slots:
 
         QTest::newRow("not configured") << "" << Verify::HostNotFound << 5 << 0 << false;
         QTest::newRow("configured by the user") << "" << Verify::User << 4 << 1 << true;
-        QTest::newRow("configured by the app") << "service" << Verify::HostNotFound << 2 << 1 << true;
+        QTest::newRow("configured by the app")
+                << "service" << Verify::HostNotFound << 2 << 1 << true;
         QTest::newRow("verification failed") << "" << Verify::Error << 1 << -1 << false;
         QTest::newRow("service query failed") << "scm.error" << Verify::User << 1 << -1 << false;
     }
@@ -299,7 +304,7 @@ private slots:
             QVERIFY(LegacyAppSupport::createRegistryIfNotExists(
                     LegacyAppSupport::kConfiguredDnsServersKey + L"\\" + kNativeModeSubKey));
         }
-        verifyBy(state == kError                ? Verify::Error
+        verifyBy(state == kError                      ? Verify::Error
                          : state == kConfiguredByUser ? Verify::User
                                                       : Verify::HostNotFound);
         if (state == kNone) {
@@ -326,21 +331,34 @@ private slots:
         QTest::addColumn<QString>("storedAfter");
         QTest::addColumn<bool>("logged");
 
-        QTest::newRow("no daemon") << "abc123" << "" << "abc123" << "abc123" << false;
-        QTest::newRow("same ID") << "abc123" << "\"C:\\tarvo.exe\" run --vn=abc123/pc"
-                                 << "abc123" << "abc123" << false;
-        QTest::newRow("differs only in case")
-                << "abc123" << "\"C:\\tarvo.exe\" run --vn=ABC123/pc" << "abc123" << "abc123"
-                << false;
-        QTest::newRow("another ID") << "abc123" << "\"C:\\tarvo.exe\" run --vn=other-9 --proto doh"
-                                    << "other-9" << "other-9" << true;
-        QTest::newRow("nothing stored") << "" << "\"C:\\tarvo.exe\" run --vn=ABC123"
-                                        << "ABC123" << "ABC123" << true;
-        QTest::newRow("invalid installed ID")
-                << "abc123" << "\"C:\\tarvo.exe\" run --vn=abc_123!" << "abc123" << "abc123"
-                << false;
-        QTest::newRow("no --vn= on the daemon")
-                << "abc123" << "\"C:\\tarvo.exe\" run" << "abc123" << "abc123" << false;
+        QTest::newRow("no daemon") << "abc123"
+                                   << ""
+                                   << "abc123"
+                                   << "abc123" << false;
+        QTest::newRow("same ID") << "abc123"
+                                 << "\"C:\\tarvo.exe\" run --vn=abc123/pc"
+                                 << "abc123"
+                                 << "abc123" << false;
+        QTest::newRow("differs only in case") << "abc123"
+                                              << "\"C:\\tarvo.exe\" run --vn=ABC123/pc"
+                                              << "abc123"
+                                              << "abc123" << false;
+        QTest::newRow("another ID") << "abc123"
+                                    << "\"C:\\tarvo.exe\" run --vn=other-9 --proto doh"
+                                    << "other-9"
+                                    << "other-9" << true;
+        QTest::newRow("nothing stored") << ""
+                                        << "\"C:\\tarvo.exe\" run --vn=ABC123"
+                                        << "ABC123"
+                                        << "ABC123" << true;
+        QTest::newRow("invalid installed ID") << "abc123"
+                                              << "\"C:\\tarvo.exe\" run --vn=abc_123!"
+                                              << "abc123"
+                                              << "abc123" << false;
+        QTest::newRow("no --vn= on the daemon") << "abc123"
+                                                << "\"C:\\tarvo.exe\" run"
+                                                << "abc123"
+                                                << "abc123" << false;
     }
 
     void resolverIdInUse()
@@ -359,7 +377,8 @@ private slots:
         LogCapture log;
         QCOMPARE(engine->resolverId(), expected);
         QCOMPARE(SettingsStore::resolverId(), storedAfter);
-        QCOMPARE(log.contains(QtInfoMsg, QStringLiteral("Using tarvo resolver ID: \"%1\"").arg(expected)),
+        QCOMPARE(log.contains(QtInfoMsg,
+                              QStringLiteral("Using tarvo resolver ID: \"%1\"").arg(expected)),
                  logged);
         if (!logged)
             QCOMPARE(QFileInfo(SettingsStore::filePath()).lastModified(), writtenBefore);

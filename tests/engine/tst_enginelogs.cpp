@@ -93,8 +93,8 @@ private slots:
     {
         logFilePath = folder.filePath(QStringLiteral("brevane_utility.log"));
         prevLogFilePath = folder.filePath(QStringLiteral("brevane_utility_prev.log"));
-        for (const QString& path : {logFilePath, prevLogFilePath, daemonLog,
-                                    daemonLog + QStringLiteral(".1")}) {
+        for (const QString& path :
+             {logFilePath, prevLogFilePath, daemonLog, daemonLog + QStringLiteral(".1")}) {
             QFile::remove(path);
             QDir(path).removeRecursively();
         }
@@ -153,9 +153,8 @@ private slots:
                                   "2    2024-03-05 14:07:09.200 warning west\n"
                                   "3    2024-03-05 14:07:09.300 warning east\n"
                                   "4    2024-03-05 00:00:00.400 warning midnight\n");
-        QTest::newRow("unreadable time")
-                << line("warning", "yesterday", "x") << false
-                << QStringLiteral("1     warning x\n");
+        QTest::newRow("unreadable time") << line("warning", "yesterday", "x") << false
+                                         << QStringLiteral("1     warning x\n");
 
         const QByteArray broken = QByteArray("\n") + "plain text\n" + "[1,2]\n"
                 + line("critical", "2024-03-05T14:07:09+01:00.004", "kept")
@@ -170,7 +169,8 @@ private slots:
         QTest::newRow("parse errors, errors only") << broken << true << brokenText;
 
         QTest::newRow("CRLF line ends")
-                << QByteArray(line("warning", "2024-03-05T14:07:09+01:00.001", "one")).replace("\n", "\r\n")
+                << QByteArray(line("warning", "2024-03-05T14:07:09+01:00.001", "one"))
+                                .replace("\n", "\r\n")
                         + QByteArray(line("info", "2024-03-05T14:07:09+01:00.002", "two"))
                                   .replace("\n", "\r\n")
                 << false
@@ -241,18 +241,19 @@ private slots:
     void eachSlotReadsItsLog()
     {
         QVERIFY(writeFile(logFilePath, line("warning", "2024-03-05T14:07:09+01:00.001", "app")));
-        QVERIFY(writeFile(prevLogFilePath, line("warning", "2024-03-05T14:07:09+01:00.001", "prev")));
+        QVERIFY(writeFile(prevLogFilePath,
+                          line("warning", "2024-03-05T14:07:09+01:00.001", "prev")));
         QVERIFY(writeFile(daemonLog, line("warning", "2024-03-05T14:07:09+01:00.001", "daemon")));
         QVERIFY(writeFile(daemonLog + QStringLiteral(".1"),
                           line("warning", "2024-03-05T14:07:09+01:00.001", "daemon-prev")));
 
         Engine engine;
         QSignalSpy contents(&engine, &Engine::logContents);
-        const QList<std::pair<void (Engine::*)(bool), QString>> loaders = {
-                {&Engine::loadAppLog, QStringLiteral("app")},
-                {&Engine::loadPrevAppLog, QStringLiteral("prev")},
-                {&Engine::loadTarvoLog, QStringLiteral("daemon")},
-                {&Engine::loadPrevTarvoLog, QStringLiteral("daemon-prev")}};
+        const QList<std::pair<void (Engine::*)(bool), QString>> loaders
+                = {{&Engine::loadAppLog, QStringLiteral("app")},
+                   {&Engine::loadPrevAppLog, QStringLiteral("prev")},
+                   {&Engine::loadTarvoLog, QStringLiteral("daemon")},
+                   {&Engine::loadPrevTarvoLog, QStringLiteral("daemon-prev")}};
         for (const auto& [load, message] : loaders) {
             contents.clear();
             (engine.*load)(true);
@@ -270,7 +271,8 @@ private slots:
         for (int i = 0; i < 20000; ++i)
             big += line("warning", "2024-03-05T14:07:09+01:00.001", "first log");
         QVERIFY(writeFile(logFilePath, big));
-        QVERIFY(writeFile(prevLogFilePath, line("warning", "2024-03-05T14:07:09+01:00.001", "second")));
+        QVERIFY(writeFile(prevLogFilePath,
+                          line("warning", "2024-03-05T14:07:09+01:00.001", "second")));
 
         Engine engine;
         QSignalSpy contents(&engine, &Engine::logContents);
@@ -303,8 +305,8 @@ private slots:
         const QStringList all = {QStringLiteral("brevane_utility.log"),
                                  QStringLiteral("brevane_utility_prev.log"),
                                  QStringLiteral("tarvo.log"), QStringLiteral("tarvo.log.1")};
-        QTest::newRow("only the current log") << QStringList{QStringLiteral("app")}
-                                              << QStringList{all.at(0)} << false;
+        QTest::newRow("only the current log")
+                << QStringList{QStringLiteral("app")} << QStringList{all.at(0)} << false;
         QTest::newRow("all four, in order")
                 << QStringList{QStringLiteral("app"), QStringLiteral("prev"),
                                QStringLiteral("daemon"), QStringLiteral("daemon-prev")}
@@ -323,11 +325,11 @@ private slots:
         QFETCH(QStringList, expectedNames);
         QFETCH(bool, prevIsFolder);
 
-        const QHash<QString, QString> paths = {
-                {QStringLiteral("app"), logFilePath},
-                {QStringLiteral("prev"), prevLogFilePath},
-                {QStringLiteral("daemon"), daemonLog},
-                {QStringLiteral("daemon-prev"), daemonLog + QStringLiteral(".1")}};
+        const QHash<QString, QString> paths
+                = {{QStringLiteral("app"), logFilePath},
+                   {QStringLiteral("prev"), prevLogFilePath},
+                   {QStringLiteral("daemon"), daemonLog},
+                   {QStringLiteral("daemon-prev"), daemonLog + QStringLiteral(".1")}};
         QHash<QString, QByteArray> written;
         for (const QString& key : present) {
             // Non-ASCII and a few kilobytes, so compression is at work.
@@ -341,8 +343,8 @@ private slots:
         if (prevIsFolder)
             QVERIFY(QDir().mkpath(prevLogFilePath));
 
-        const QString archivePath = folder.filePath(QStringLiteral("export %1.7z"))
-                                            .arg(QTest::currentDataTag());
+        const QString archivePath
+                = folder.filePath(QStringLiteral("export %1.7z")).arg(QTest::currentDataTag());
         QFile::remove(archivePath);
         LogCapture log;
         Engine engine;
@@ -357,8 +359,9 @@ private slots:
             QCOMPARE(e.data, written.value(e.name));
         }
         QCOMPARE(names, expectedNames);
-        QCOMPARE(log.contains(QtWarningMsg,
-                              QStringLiteral("exportLogs - failed to open \"%1\"").arg(prevLogFilePath)),
+        QCOMPARE(log.contains(
+                         QtWarningMsg,
+                         QStringLiteral("exportLogs - failed to open \"%1\"").arg(prevLogFilePath)),
                  prevIsFolder);
         QVERIFY(!log.contains(QtCriticalMsg, QStringLiteral("exportLogs")));
     }

@@ -29,10 +29,7 @@ QString engineText() { return QCoreApplication::translate(kEngineContext, kStopp
 class LanguageChangeCounter : public QObject {
 public:
     LanguageChangeCounter() { QCoreApplication::instance()->installEventFilter(this); }
-    ~LanguageChangeCounter() override
-    {
-        QCoreApplication::instance()->removeEventFilter(this);
-    }
+    ~LanguageChangeCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
     int count = 0;
 
 protected:
@@ -108,8 +105,8 @@ private slots:
         QCOMPARE(currentLanguage, QStringLiteral("en"));
         QVERIFY(!translatorInstalled);
         QCOMPARE(engineText(), QString::fromLatin1(kStoppedText));
-        QVERIFY(log.texts(QtInfoMsg).contains(
-                QStringLiteral("Language file not found: \":/translations/brevane_utility_be.qm\"")));
+        QVERIFY(log.texts(QtInfoMsg).contains(QStringLiteral(
+                "Language file not found: \":/translations/brevane_utility_be.qm\"")));
     }
 
     void regionalChineseHasItsOwnFile_data()
@@ -162,9 +159,10 @@ private slots:
         Engine engine;
         engine.init();
 
-        const QString notFound = QStringLiteral(
-                "Language file not found: \":/translations/brevane_utility_%1.qm\"")
-                                         .arg(expected);
+        const QString notFound
+                = QStringLiteral(
+                          "Language file not found: \":/translations/brevane_utility_%1.qm\"")
+                          .arg(expected);
         QVERIFY(log.texts(QtInfoMsg).contains(notFound));
 
         if (expected == QLatin1String("de-DE")) {

@@ -36,35 +36,35 @@ namespace {
 constexpr int kWaitMs = 60000;
 
 const QByteArray kProfile = R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
-const QByteArray kProfileWithPin =
-        R"({"success":true,"body":{"resolver":{"name":"home","deactivation_pin":"x"},"type":"pro"}})";
+const QByteArray kProfileWithPin
+        = R"({"success":true,"body":{"resolver":{"name":"home","deactivation_pin":"x"},"type":"pro"}})";
 
-const QString kGeneralText =
-        QStringLiteral("An unexpected application error occurred. Please see the log for details.");
-const QString kApiText =
-        QStringLiteral("An unexpected server API error occurred. Please see the log for details.");
+const QString kGeneralText = QStringLiteral(
+        "An unexpected application error occurred. Please see the log for details.");
+const QString kApiText = QStringLiteral(
+        "An unexpected server API error occurred. Please see the log for details.");
 const QString kExtractText = QStringLiteral(
         "The app was unable to extract the DNS manager utility. Please see the log for details.");
-const QString kSignatureText =
-        QStringLiteral("The app could not verify the authenticity of the DNS manager utility. "
-                       "Please report this failure to Brevane support.");
+const QString kSignatureText
+        = QStringLiteral("The app could not verify the authenticity of the DNS manager utility. "
+                         "Please report this failure to Brevane support.");
 const QString kStartText = QStringLiteral(
         "The app was unable to start the DNS manager utility. Please see the log for details.");
 const QString kStopText = QStringLiteral(
         "The app was unable to stop the DNS manager utility. Please see the log for details.");
 const QString kAdminText = QStringLiteral(
         "Administrative privileges are required to configure or restore DNS settings.");
-const QString kQueryErrorText =
-        QStringLiteral("An unexpected error occurred while checking the DNS configuration state. "
-                       "Please see the log for details.");
+const QString kQueryErrorText
+        = QStringLiteral("An unexpected error occurred while checking the DNS configuration state. "
+                         "Please see the log for details.");
 
 const std::wstring kNativeModeSubKey = L"{6C0E5E2A-0000-4000-8000-000000000002}";
 
 // Whether the marker of a native-mode configuration is there (the caller is administrator).
 bool nativeModeKeyPresent()
 {
-    const auto keys =
-            LegacyAppSupport::enumerateRegistrySubKeys(LegacyAppSupport::kConfiguredDnsServersKey);
+    const auto keys = LegacyAppSupport::enumerateRegistrySubKeys(
+            LegacyAppSupport::kConfiguredDnsServersKey);
     return std::find(keys.begin(), keys.end(), kNativeModeSubKey) != keys.end();
 }
 
@@ -111,14 +111,14 @@ public:
     }
 
 private:
-    template <typename Signal>
-    void record(Engine* engine, Signal signal, const char* name)
+    template <typename Signal> void record(Engine* engine, Signal signal, const char* name)
     {
         const QString label = QString::fromLatin1(name);
         connect(engine, signal, this, [this, label](auto... args) {
             QStringList parts;
             (parts << ... << QVariant::fromValue(args).toString());
-            list << (parts.isEmpty() ? label : label + QStringLiteral(": ") + parts.join(QLatin1Char(',')));
+            list << (parts.isEmpty() ? label
+                                     : label + QStringLiteral(": ") + parts.join(QLatin1Char(',')));
         });
     }
 };
@@ -132,7 +132,8 @@ int shellRuns(const QString& programSuffix)
     int runs = 0;
     for (const QString& entry : journal()) {
         const QStringList parts = entry.split(QLatin1Char(' '));
-        if (parts.size() >= 3 && (parts.at(0) == QLatin1String("launch") || parts.at(0) == QLatin1String("refused"))
+        if (parts.size() >= 3
+            && (parts.at(0) == QLatin1String("launch") || parts.at(0) == QLatin1String("refused"))
             && parts.at(2).endsWith(programSuffix))
             ++runs;
     }
@@ -200,7 +201,8 @@ class TestFlows : public QObject {
         const QString text = QStringLiteral("clip-%1").arg(++serial);
         QGuiApplication::clipboard()->setText(text);
         QCoreApplication::processEvents();
-        return answers->since(before) == QStringList{QStringLiteral("clipboardDataChanged: ") + text};
+        return answers->since(before)
+                == QStringList{QStringLiteral("clipboardDataChanged: ") + text};
     }
 
     QString runMonitorCheck()
@@ -266,23 +268,24 @@ private slots:
         QTest::addColumn<bool>("daemonInstalled"); // a genuine copy is next to the utility already
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("success") << 200 << kProfile << QStringList() << false
-                                 << "dnsConfigured";
+        QTest::newRow("success") << 200 << kProfile << QStringList() << false << "dnsConfigured";
         QTest::newRow("success, daemon already installed")
                 << 200 << kProfile << QStringList() << true << "dnsConfigured";
         QTest::newRow("invalid resolver ID")
                 << 404
-                << QByteArray(R"({"success":false,"error":{"message":"INVALID CONFIGURATION CODE","code":404}})")
+                << QByteArray(
+                           R"({"success":false,"error":{"message":"INVALID CONFIGURATION CODE","code":404}})")
                 << QStringList() << false << "invalidResolverId";
         QTest::newRow("service message")
                 << 200
-                << QByteArray(R"({"success":false,"error":{"message":"Your plan has expired.","code":12}})")
+                << QByteArray(
+                           R"({"success":false,"error":{"message":"Your plan has expired.","code":12}})")
                 << QStringList() << false << "dnsConfigureError: Your plan has expired.";
         QTest::newRow("API error") << 500 << QByteArray("oops") << QStringList() << false
                                    << "dnsConfigureError: " + kGeneralText;
-        QTest::newRow("malformed answer") << 200 << QByteArray(R"({"success":true)")
-                                          << QStringList() << false
-                                          << "dnsConfigureError: " + kApiText;
+        QTest::newRow("malformed answer")
+                << 200 << QByteArray(R"({"success":true)") << QStringList() << false
+                << "dnsConfigureError: " + kApiText;
         QTest::newRow("extraction failed")
                 << 200 << kProfile << QStringList{QStringLiteral("elevation=refuse")} << false
                 << "dnsConfigureError: " + kExtractText;
@@ -318,7 +321,8 @@ private slots:
         const QList<RecordedRequest> requests = service.requests(QStringLiteral("/utility"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).method, QByteArray("POST"));
-        QCOMPARE(requests.at(0).query.queryItemValue(QStringLiteral("uid")), QStringLiteral("abc123"));
+        QCOMPARE(requests.at(0).query.queryItemValue(QStringLiteral("uid")),
+                 QStringLiteral("abc123"));
         QCOMPARE(requests.at(0).query.queryItemValue(QStringLiteral("client_id")),
                  QStringLiteral("my-pc"));
         QCOMPARE(SettingsStore::clientName(), QStringLiteral("my-pc"));
@@ -341,7 +345,8 @@ private slots:
         // The copy out of the resources was tried exactly when no daemon was installed.
         const bool profileValid = status == 200 && profile == kProfile;
         QCOMPARE(shellRuns(QStringLiteral("/tst_flows")), profileValid && !daemonInstalled ? 1 : 0);
-        QCOMPARE(shellRuns(QStringLiteral("/tarvo.exe")), profileValid && QFile::exists(daemonPath()) ? 1 : 0);
+        QCOMPARE(shellRuns(QStringLiteral("/tarvo.exe")),
+                 profileValid && QFile::exists(daemonPath()) ? 1 : 0);
         QCOMPARE(QFile::exists(daemonPath()), daemonInstalled || (profileValid && knobs.isEmpty()));
     }
 
@@ -397,18 +402,22 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("byApp");
 
-        QTest::newRow("configured by the app") << "daemon" << "dnsConfiguredQueryResponse: true"
-                                               << true;
-        QTest::newRow("native mode") << "native" << "dnsConfiguredQueryResponse: true" << true;
-        QTest::newRow("configured by the user")
-                << "verify" << "dnsConfiguredQueryResponse: true" << false;
-        QTest::newRow("not configured") << "" << "dnsConfiguredQueryResponse: false" << false;
-        QTest::newRow("daemon service stopped") << "stopped" << "dnsConfiguredQueryResponse: false"
-                                                << false;
+        QTest::newRow("configured by the app") << "daemon"
+                                               << "dnsConfiguredQueryResponse: true" << true;
+        QTest::newRow("native mode") << "native"
+                                     << "dnsConfiguredQueryResponse: true" << true;
+        QTest::newRow("configured by the user") << "verify"
+                                                << "dnsConfiguredQueryResponse: true" << false;
+        QTest::newRow("not configured") << ""
+                                        << "dnsConfiguredQueryResponse: false" << false;
+        QTest::newRow("daemon service stopped") << "stopped"
+                                                << "dnsConfiguredQueryResponse: false" << false;
         QTest::newRow("verification failed")
-                << "verify-error" << "dnsConfiguredQueryError: " + kQueryErrorText << false;
+                << "verify-error"
+                << "dnsConfiguredQueryError: " + kQueryErrorText << false;
         QTest::newRow("service manager failed")
-                << "scm-error" << "dnsConfiguredQueryError: " + kQueryErrorText << false;
+                << "scm-error"
+                << "dnsConfiguredQueryError: " + kQueryErrorText << false;
     }
 
     void stateQuery()
@@ -496,7 +505,8 @@ private slots:
         clearJournal();
         engine->restoreDns();
         QCOMPARE(answers->next(), QStringLiteral("pinRequired"));
-        QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")), QStringList{QStringLiteral("uninstall")});
+        QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")),
+                 QStringList{QStringLiteral("uninstall")});
         QVERIFY(hasTarvoService());
         QVERIFY(engine->isConfiguredByApp());
         QVERIFY(monitorTimer().isActive());
@@ -525,8 +535,10 @@ private slots:
     {
         QTest::addColumn<QString>("knob");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("stop failed") << "daemon.stop.exit=5" << "dnsRestoreError: " + kStopText;
-        QTest::newRow("elevation refused") << "elevation=refuse" << "dnsRestoreError: " + kAdminText;
+        QTest::newRow("stop failed") << "daemon.stop.exit=5"
+                                     << "dnsRestoreError: " + kStopText;
+        QTest::newRow("elevation refused") << "elevation=refuse"
+                                           << "dnsRestoreError: " + kAdminText;
     }
 
     // The daemon keeps running: DNS stays configured, and the monitor watches it again.
@@ -542,6 +554,24 @@ private slots:
         QVERIFY(engine->isConfiguredByApp());
         QVERIFY(monitorTimer().isActive());
         QVERIFY(!clipboardWatched());
+        QCOMPARE(runMonitorCheck(), QString::number(kConfiguredByApp));
+        QVERIFY(monitorTimer().isActive());
+    }
+
+    // A restore asked for while a monitor check is under way (the state is undetermined until
+    // it answers) is refused; the check's answer then puts the monitor back on.
+    void restoreDuringMonitorCheck()
+    {
+        QVERIFY(configured());
+        EngineTestAccess::elapseMonitorTimer(*engine);
+        QCOMPARE(int(manager().state()), int(kNone));
+        QSignalSpy answered(&manager(), &DnsManager::isConfiguredResult);
+        engine->restoreDns();
+        QCOMPARE(answers->list.last(), "dnsRestoreError: " + kGeneralText);
+        QVERIFY(answered.wait(kWaitMs));
+        QCOMPARE(answered.at(0).at(0).toInt(), int(kConfiguredByApp));
+        QVERIFY(hasTarvoService());
+        QVERIFY(monitorTimer().isActive());
         QCOMPARE(runMonitorCheck(), QString::number(kConfiguredByApp));
         QVERIFY(monitorTimer().isActive());
     }
