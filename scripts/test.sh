@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$top/scripts/setup.sh"
 
-"$top/scripts/build.sh"
+"$top/scripts/build.sh" -DBREVANE_BUILD_TESTS=ON
 status=0
 (cd "$top/build" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
 
