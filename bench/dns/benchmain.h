@@ -16,10 +16,8 @@
 #define BREVANE_BENCH_MAIN(body)                                                                   \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        if (const auto updateCode = tarvo::testsupport::handleUpdateTarvo(argc, argv))             \
+        if (const auto updateCode = tarvo::testsupport::startAsUtility(argc, argv))                \
             return *updateCode;                                                                    \
-        tarvo::testsupport::runFromPrivateAppFolder(argc, argv);                                   \
-        tarvo::testsupport::setUtilityIdentity();                                                  \
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                         \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QGuiApplication app(argc, argv);                                                           \
@@ -28,7 +26,8 @@
 
 namespace bench {
 
-struct Figures {
+struct Figures
+{
     double median = 0;
     double worst = 0;
     double best = 0;
@@ -47,6 +46,9 @@ inline Figures figures(QList<double> values)
     return f;
 }
 
-inline double msSince(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e6; }
+inline double msSince(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
 
 } // namespace bench

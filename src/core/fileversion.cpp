@@ -4,8 +4,6 @@
 
 #include <QDir>
 
-#include <cstring>
-
 namespace tarvo {
 
 namespace {
@@ -13,19 +11,10 @@ namespace {
 // Sub-block paths are formatted into a buffer of this many characters, the zero included.
 constexpr int kSubBlockCapacity = 260;
 
-// A version string value: UTF-16 characters up to the first zero (or the end of the bytes).
-QString stringValue(const std::vector<uint8_t>& bytes)
+uint16_t littleEndian16(const uint8_t* p)
 {
-    std::u16string text(bytes.size() / 2, u'\0');
-    if (!text.empty())
-        std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
-    const auto zero = text.find(u'\0');
-    if (zero != std::u16string::npos)
-        text.resize(zero);
-    return QString::fromStdU16String(text);
+    return uint16_t(p[0] | (p[1] << 8));
 }
-
-uint16_t littleEndian16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
 } // namespace
 
@@ -42,20 +31,20 @@ QString fileVersionString(const QString& filePath, const QString& name)
         return {};
 
     std::vector<uint8_t> translations;
-    if (!versions->queryValue(block, L"\\VarFileInfo\\Translation", translations)
-        || translations.size() < 4)
+    if (!versions->queryValue(block, L"\\VarFileInfo\\Translation", translations) ||
+        translations.size() < 4)
         return {};
 
     for (std::size_t offset = 0; offset + 4 <= translations.size(); offset += 4) {
         const uint16_t language = littleEndian16(translations.data() + offset);
         const uint16_t codePage = littleEndian16(translations.data() + offset + 2);
-        const QString subBlock
-                = QString::asprintf("\\StringFileInfo\\%04x%04x\\", language, codePage)
-                          .append(name)
-                          .left(kSubBlockCapacity - 1);
+        const QString subBlock =
+            QString::asprintf("\\StringFileInfo\\%04x%04x\\", language, codePage)
+                .append(name)
+                .left(kSubBlockCapacity - 1);
         std::vector<uint8_t> value;
         if (versions->queryValue(block, subBlock.toStdWString(), value) && value.size() >= 2)
-            return stringValue(value);
+            return utf16Text(value);
     }
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include <platform/platform.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace tarvo {
@@ -15,31 +14,11 @@ constexpr uint32_t kFirstWindows11Build = 22000;
 // The update build revision ("UBR"), 0 when it is missing or not a number.
 uint32_t updateBuildRevision()
 {
-    platform::Registry* registry = platform::current().registry;
-    platform::Handle key = platform::kNullHandle;
-    if (registry->openKey(platform::RegRoot::LocalMachine,
-                          L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", platform::reg::kRead,
-                          key)
-        != platform::err::kSuccess)
-        return 0;
-
     uint32_t type = platform::reg::kNone;
-    uint32_t size = 0;
     std::vector<uint8_t> data;
-    uint32_t result = registry->queryValue(key, L"UBR", &type, nullptr, &size);
-    // The value may change between the size query and the read; follow it a few times.
-    for (int attempt = 0;
-         attempt < 3 && (result == platform::err::kSuccess || result == platform::err::kMoreData);
-         ++attempt) {
-        data.assign(size, 0);
-        result = registry->queryValue(key, L"UBR", &type, data.data(), &size);
-        if (result != platform::err::kMoreData)
-            break;
-    }
-    registry->closeKey(key);
-    if (result != platform::err::kSuccess)
+    if (!readLocalMachineValue(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion",
+                               platform::reg::kRead, L"UBR", type, data))
         return 0;
-    data.resize(std::min<std::size_t>(size, data.size()));
 
     switch (type) {
     case platform::reg::kDword:
@@ -56,15 +35,8 @@ uint32_t updateBuildRevision()
             return value > 0xFFFFFFFFu ? 0 : uint32_t(value);
         }
         return 0;
-    case platform::reg::kSz: {
-        std::u16string text(data.size() / 2, u'\0');
-        if (!text.empty())
-            std::memcpy(text.data(), data.data(), text.size() * sizeof(char16_t));
-        const auto zero = text.find(u'\0');
-        if (zero != std::u16string::npos)
-            text.resize(zero);
-        return QString::fromStdU16String(text).toUInt();
-    }
+    case platform::reg::kSz:
+        return utf16Text(data).toUInt();
     default:
         return 0;
     }

@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvo {
 
@@ -25,6 +27,14 @@ int executeCommand(const QString& program, const QStringList& arguments, bool el
 QString quoteArgument(const QString& argument);
 
 QString fileVersionString(const QString& filePath, const QString& name);
+// A UTF-16 string value (registry, version resource): the characters up to the first zero, or
+// to the end of the bytes.
+QString utf16Text(const std::vector<uint8_t>& bytes);
+// Reads a value of a key under HKEY_LOCAL_MACHINE whole; a value that changes size between the
+// size query and the read is followed up to 3 reads. False when the key or value cannot be read.
+bool readLocalMachineValue(const std::wstring& keyPath, uint32_t access,
+                           const std::wstring& valueName, uint32_t& type,
+                           std::vector<uint8_t>& data);
 bool isLaunchAtStartupConfiguredInOS();
 bool launchAtStartup(bool launch);
 QString serviceCommandLine(const std::wstring& serviceName);

@@ -79,15 +79,20 @@ QByteArray hashFile(const QString& path)
 }
 
 // Holds a file open for reading with read sharing only, so it cannot be written, replaced or
-// deleted between its signature check and the end of the run that uses it.
+// deleted between its signature check and the end of the run that uses it. A file that cannot
+// be held fails that check, and is logged as such.
 class HeldFile
 {
 public:
     explicit HeldFile(const QString& path)
     {
-        error = platform::current().processes->openFileExclusiveRead(path.toStdWString(), handle);
+        const uint32_t error =
+            platform::current().processes->openFileExclusiveRead(path.toStdWString(), handle);
         if (error != platform::err::kSuccess)
             handle = platform::kInvalidHandle;
+        if (!isHeld())
+            qCritical() << "tarvo signature verification failed: cannot open" << path
+                        << "for reading:" << error;
     }
     ~HeldFile()
     {
@@ -100,7 +105,6 @@ public:
     bool isHeld() const { return platform::isValid(handle); }
 
     platform::Handle handle = platform::kInvalidHandle;
-    uint32_t error = platform::err::kSuccess;
 };
 
 VN_ERROR_CODE startCode(int exitCode)
@@ -175,12 +179,7 @@ VN_ERROR_CODE TarvoManager::start(const QString& resolverId, const QString& clie
         }
 
         HeldFile held(path);
-        if (!held.isHeld()) {
-            qCritical() << "tarvo signature verification failed: cannot open" << path
-                        << "for reading:" << held.error;
-            return VN_SIGNATURE_FAILED;
-        }
-        if (!verifySignature(path, held.handle))
+        if (!held.isHeld() || !verifySignature(path, held.handle))
             return VN_SIGNATURE_FAILED;
 
         QString vn = kVnOption + resolverId;
@@ -243,12 +242,7 @@ VN_ERROR_CODE TarvoManager::stop(const QString& pin)
         }
 
         HeldFile held(path);
-        if (!held.isHeld()) {
-            qCritical() << "tarvo signature verification failed: cannot open" << path
-                        << "for reading:" << held.error;
-            return VN_SIGNATURE_FAILED;
-        }
-        if (!verifySignature(path, held.handle))
+        if (!held.isHeld() || !verifySignature(path, held.handle))
             return VN_SIGNATURE_FAILED;
 
         QStringList arguments {QStringLiteral("uninstall")};

@@ -28,15 +28,24 @@ void runFromPrivateAppFolder(int argc, char** argv);
 // settings and data folders are the utility's own.
 void setUtilityIdentity();
 
+// The start of every test and benchmark executable: the code of an answered "--update-tarvo"
+// run; otherwise, having moved to the private copy and taken the utility's identity, no value.
+inline std::optional<int> startAsUtility(int argc, char** argv)
+{
+    if (const auto updateCode = handleUpdateTarvo(argc, argv))
+        return updateCode;
+    runFromPrivateAppFolder(argc, argv);
+    setUtilityIdentity();
+    return std::nullopt;
+}
+
 } // namespace tarvo::testsupport
 
 #define BREVANE_TEST_MAIN_WITH(AppClass, TestObject)                                               \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        if (const auto updateCode = tarvo::testsupport::handleUpdateTarvo(argc, argv))             \
+        if (const auto updateCode = tarvo::testsupport::startAsUtility(argc, argv))                \
             return *updateCode;                                                                    \
-        tarvo::testsupport::runFromPrivateAppFolder(argc, argv);                                   \
-        tarvo::testsupport::setUtilityIdentity();                                                  \
         AppClass app(argc, argv);                                                                  \
         TestObject testObject;                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -1,8 +1,8 @@
 #include "legacyappsupport.h"
+#include "utilities.h"
 
 #include <platform/platform.h>
 
-#include <algorithm>
 #include <cstring>
 
 // The earlier version read these through native-format QSettings; reading the registry
@@ -20,8 +20,8 @@ bool mayOpenWithAllAccess(const std::wstring& path)
 {
     platform::Registry* registry = platform::current().registry;
     platform::Handle key = platform::kNullHandle;
-    if (registry->openKey(platform::RegRoot::LocalMachine, path, kAllAccess, key)
-        != platform::err::kSuccess)
+    if (registry->openKey(platform::RegRoot::LocalMachine, path, kAllAccess, key) !=
+        platform::err::kSuccess)
         return false;
     registry->closeKey(key);
     return true;
@@ -30,42 +30,15 @@ bool mayOpenWithAllAccess(const std::wstring& path)
 // A value as QVariant::toString would give it; empty when it is missing.
 QString valueText(const std::wstring& path, const std::wstring& name)
 {
-    platform::Registry* registry = platform::current().registry;
-    platform::Handle key = platform::kNullHandle;
-    if (registry->openKey(platform::RegRoot::LocalMachine, path, kReadAccess, key)
-        != platform::err::kSuccess)
-        return {};
-
     uint32_t type = platform::reg::kNone;
-    uint32_t size = 0;
     std::vector<uint8_t> data;
-    uint32_t result = registry->queryValue(key, name, &type, nullptr, &size);
-    // The value may grow between the size query and the read; follow it a few times.
-    for (int attempt = 0;
-         attempt < 3 && (result == platform::err::kSuccess || result == platform::err::kMoreData);
-         ++attempt) {
-        data.assign(size, 0);
-        result = registry->queryValue(key, name, &type, data.data(), &size);
-        if (result != platform::err::kMoreData)
-            break;
-    }
-    registry->closeKey(key);
-    if (result != platform::err::kSuccess)
+    if (!tarvo::readLocalMachineValue(path, kReadAccess, name, type, data))
         return {};
-    // Never beyond what the call says it stored.
-    data.resize(std::min<std::size_t>(size, data.size()));
 
     switch (type) {
     case platform::reg::kSz:
-    case 2: { // REG_EXPAND_SZ
-        std::u16string text(data.size() / 2, u'\0');
-        if (!text.empty())
-            std::memcpy(text.data(), data.data(), text.size() * sizeof(char16_t));
-        const auto zero = text.find(u'\0');
-        if (zero != std::u16string::npos)
-            text.resize(zero);
-        return QString::fromStdU16String(text);
-    }
+    case 2: // REG_EXPAND_SZ
+        return tarvo::utf16Text(data);
     case platform::reg::kDword:
         if (data.size() >= 4) {
             uint32_t value = 0;
@@ -102,8 +75,7 @@ bool isNativeModeConfigured()
     platform::Registry* registry = platform::current().registry;
     platform::Handle key = platform::kNullHandle;
     if (registry->openKey(platform::RegRoot::LocalMachine, kConfiguredDnsServersKey, kReadAccess,
-                          key)
-        != platform::err::kSuccess)
+                          key) != platform::err::kSuccess)
         return false;
     uint32_t subKeys = 0;
     uint32_t values = 0;
@@ -112,8 +84,14 @@ bool isNativeModeConfigured()
     return result == platform::err::kSuccess && subKeys > 0;
 }
 
-QString clientName() { return storedValue(L"clientName"); }
+QString clientName()
+{
+    return storedValue(L"clientName");
+}
 
-QString resolverId() { return storedValue(L"resolverId"); }
+QString resolverId()
+{
+    return storedValue(L"resolverId");
+}
 
 } // namespace LegacyAppSupport

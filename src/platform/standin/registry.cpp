@@ -7,16 +7,13 @@
 
 #include <cstring>
 #include <map>
-#include <mutex>
-#include <optional>
-#include <unordered_map>
 
 namespace platform::standin {
 
 namespace {
 
-constexpr uint32_t kQueryValue = 0x0001;       // KEY_QUERY_VALUE
-constexpr uint32_t kSetValue = 0x0002;         // KEY_SET_VALUE
+constexpr uint32_t kQueryValue = 0x0001; // KEY_QUERY_VALUE
+constexpr uint32_t kSetValue = 0x0002; // KEY_SET_VALUE
 constexpr uint32_t kEnumerateSubKeys = 0x0008; // KEY_ENUMERATE_SUB_KEYS
 // Rights that alter a key: KEY_SET_VALUE, KEY_CREATE_SUB_KEY, KEY_CREATE_LINK, DELETE,
 // WRITE_DAC, WRITE_OWNER.
@@ -24,19 +21,22 @@ constexpr uint32_t kAlteringRights = 0x0002 | 0x0004 | 0x0020 | 0x10000 | 0x4000
 constexpr uint32_t kKeyDeleted = 1018; // ERROR_KEY_DELETED
 constexpr uint32_t kBadPathName = 161; // ERROR_BAD_PATHNAME
 
-struct Value {
+struct Value
+{
     std::wstring name;
     uint32_t type = 0;
     std::vector<uint8_t> data;
 };
 
-struct Key {
+struct Key
+{
     std::wstring name;
     std::map<std::wstring, Key, detail::NoCaseLess> subkeys;
     std::map<std::wstring, Value, detail::NoCaseLess> values;
 };
 
-struct Tree {
+struct Tree
+{
     Key machine;
     Key user;
     Key& root(RegRoot r) { return r == RegRoot::LocalMachine ? machine : user; }
@@ -136,9 +136,9 @@ void saveKey(const Key& k, const char* root, const std::string& path, std::strin
 {
     out += "K\t" + std::string(root) + "\t" + detail::escapeField(path) + "\n";
     for (const auto& [n, v] : k.values)
-        out += "V\t" + std::string(root) + "\t" + detail::escapeField(path) + "\t"
-               + detail::escapeField(toUtf8(v.name)) + "\t" + std::to_string(v.type) + "\t"
-               + hex(v.data) + "\n";
+        out += "V\t" + std::string(root) + "\t" + detail::escapeField(path) + "\t" +
+            detail::escapeField(toUtf8(v.name)) + "\t" + std::to_string(v.type) + "\t" +
+            hex(v.data) + "\n";
     for (const auto& [n, c] : k.subkeys)
         saveKey(c, root, path.empty() ? toUtf8(c.name) : path + "\\" + toUtf8(c.name), out);
 }
@@ -151,13 +151,15 @@ void save(const Tree& t)
     detail::writeFileAtomic(detail::pathOf("registry.txt"), out);
 }
 
-struct OpenKey {
+struct OpenKey
+{
     RegRoot root;
     std::vector<std::wstring> parts;
     uint32_t access;
 };
 
-class StandinRegistry final : public Registry {
+class StandinRegistry final : public Registry
+{
 public:
     uint32_t openKey(RegRoot root, const std::wstring& path, uint32_t access, Handle& key) override
     {
@@ -171,7 +173,7 @@ public:
             return err::kFileNotFound;
         if (root == RegRoot::LocalMachine && !admin && (access & kAlteringRights))
             return err::kAccessDenied;
-        key = add({root, canonical(t.root(root), parts), access});
+        key = handles_.add({root, canonical(t.root(root), parts), access});
         return err::kSuccess;
     }
 
@@ -190,14 +192,14 @@ public:
             descend(t.root(root), parts, true);
             save(t);
         }
-        key = add({root, canonical(t.root(root), parts), access});
+        key = handles_.add({root, canonical(t.root(root), parts), access});
         return err::kSuccess;
     }
 
     uint32_t queryValue(Handle key, const std::wstring& name, uint32_t* type, uint8_t* data,
                         uint32_t* size) override
     {
-        auto h = get(key);
+        auto h = handles_.get(key);
         if (!h)
             return err::kInvalidHandle;
         if (!(h->access & kQueryValue))
@@ -234,7 +236,7 @@ public:
     uint32_t setValue(Handle key, const std::wstring& name, uint32_t type, const uint8_t* data,
                       uint32_t size) override
     {
-        auto h = get(key);
+        auto h = handles_.get(key);
         if (!h)
             return err::kInvalidHandle;
         if (!(h->access & kSetValue))
@@ -259,7 +261,7 @@ public:
 
     uint32_t deleteValue(Handle key, const std::wstring& name) override
     {
-        auto h = get(key);
+        auto h = handles_.get(key);
         if (!h)
             return err::kInvalidHandle;
         if (!(h->access & kSetValue))
@@ -277,7 +279,7 @@ public:
 
     uint32_t deleteKey(Handle parent, const std::wstring& subKey) override
     {
-        auto h = get(parent);
+        auto h = handles_.get(parent);
         if (!h)
             return err::kInvalidHandle;
         auto rel = splitPath(subKey);
@@ -307,7 +309,7 @@ public:
 
     uint32_t queryInfoKey(Handle key, uint32_t& subKeys, uint32_t& values) override
     {
-        auto h = get(key);
+        auto h = handles_.get(key);
         if (!h)
             return err::kInvalidHandle;
         if (!(h->access & kQueryValue))
@@ -334,11 +336,7 @@ public:
         return enumerate(key, index, capacityChars, name, false);
     }
 
-    void closeKey(Handle key) override
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        handles_.erase(key);
-    }
+    void closeKey(Handle key) override { handles_.remove(key); }
 
 private:
     static constexpr uint32_t kNoAccessData = 998; // ERROR_NOACCESS
@@ -346,7 +344,7 @@ private:
     uint32_t enumerate(Handle key, uint32_t index, uint32_t capacityChars, std::wstring& name,
                        bool keys)
     {
-        auto h = get(key);
+        auto h = handles_.get(key);
         if (!h)
             return err::kInvalidHandle;
         if (!(h->access & (keys ? kEnumerateSubKeys : kQueryValue)))
@@ -387,25 +385,7 @@ private:
         return out;
     }
 
-    Handle add(OpenKey k)
-    {
-        Handle id = detail::newHandle();
-        std::lock_guard<std::mutex> g(mutex_);
-        handles_.emplace(id, std::move(k));
-        return id;
-    }
-
-    std::optional<OpenKey> get(Handle h)
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        auto it = handles_.find(h);
-        if (it == handles_.end())
-            return std::nullopt;
-        return it->second;
-    }
-
-    std::mutex mutex_;
-    std::unordered_map<Handle, OpenKey> handles_;
+    detail::HandleTable<OpenKey> handles_;
 };
 
 } // namespace

@@ -4,9 +4,7 @@
 #include "state.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
-#include <unordered_map>
 
 namespace platform::standin {
 
@@ -33,9 +31,9 @@ void writeServices(const std::vector<ServiceEntry>& entries)
 {
     std::string text;
     for (const auto& e : entries)
-        text += detail::escapeField(toUtf8(e.name)) + "\t"
-                + detail::escapeField(toUtf8(e.commandLine)) + "\t" + std::to_string(e.state) + "\t"
-                + (e.denied ? "1" : "0") + "\n";
+        text += detail::escapeField(toUtf8(e.name)) + "\t" +
+            detail::escapeField(toUtf8(e.commandLine)) + "\t" + std::to_string(e.state) + "\t" +
+            (e.denied ? "1" : "0") + "\n";
     detail::writeFileAtomic(detail::pathOf("services.txt"), text);
 }
 
@@ -94,13 +92,15 @@ std::vector<ServiceEntry> services()
 
 namespace {
 
-struct ScHandle {
+struct ScHandle
+{
     bool isManager = false;
     std::wstring service;
     uint32_t access = 0;
 };
 
-class StandinServiceManager final : public ServiceManager {
+class StandinServiceManager final : public ServiceManager
+{
 public:
     uint32_t openManager(const wchar_t* machine, uint32_t access, Handle& manager) override
     {
@@ -108,7 +108,7 @@ public:
         (void)machine;
         if (uint32_t code = detail::knobCode("scm.error"))
             return code;
-        manager = add({true, {}, access});
+        manager = handles_.add({true, {}, access});
         return err::kSuccess;
     }
 
@@ -116,7 +116,7 @@ public:
                          Handle& service) override
     {
         service = kNullHandle;
-        auto m = get(manager);
+        auto m = handles_.get(manager);
         if (!m || !m->isManager)
             return err::kInvalidHandle;
         if (!name)
@@ -128,13 +128,13 @@ public:
             return err::kServiceDoesNotExist;
         if (entry->denied)
             return err::kAccessDenied;
-        service = add({false, entry->name, access});
+        service = handles_.add({false, entry->name, access});
         return err::kSuccess;
     }
 
     uint32_t queryStatus(Handle service, uint32_t& currentState) override
     {
-        auto s = get(service);
+        auto s = handles_.get(service);
         if (!s || s->isManager)
             return err::kInvalidHandle;
         if (!(s->access & scm::kQueryStatus))
@@ -151,7 +151,7 @@ public:
     uint32_t queryConfig(Handle service, uint32_t bufferSize, uint32_t& bytesNeeded,
                          std::wstring& binaryPathName) override
     {
-        auto s = get(service);
+        auto s = handles_.get(service);
         if (!s || s->isManager)
             return err::kInvalidHandle;
         if (!(s->access & scm::kQueryConfig))
@@ -171,11 +171,7 @@ public:
         return err::kSuccess;
     }
 
-    void close(Handle handle) override
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        handles_.erase(handle);
-    }
+    void close(Handle handle) override { handles_.remove(handle); }
 
 private:
     static constexpr uint32_t kMarkedForDelete = 1072; // ERROR_SERVICE_MARKED_FOR_DELETE
@@ -185,29 +181,11 @@ private:
     static uint32_t configSize(const ServiceEntry& e)
     {
         auto chars = [](size_t n) { return uint32_t((n + 1) * sizeof(char16_t)); };
-        return 64 + chars(e.commandLine.size()) + chars(0) + 2 * sizeof(char16_t) + chars(11)
-               + chars(e.name.size());
+        return 64 + chars(e.commandLine.size()) + chars(0) + 2 * sizeof(char16_t) + chars(11) +
+            chars(e.name.size());
     }
 
-    Handle add(ScHandle h)
-    {
-        Handle id = detail::newHandle();
-        std::lock_guard<std::mutex> g(mutex_);
-        handles_[id] = std::move(h);
-        return id;
-    }
-
-    std::optional<ScHandle> get(Handle h)
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        auto it = handles_.find(h);
-        if (it == handles_.end())
-            return std::nullopt;
-        return it->second;
-    }
-
-    std::mutex mutex_;
-    std::unordered_map<Handle, ScHandle> handles_;
+    detail::HandleTable<ScHandle> handles_;
 };
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "platform/platform.h"
 
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::standin::detail {
@@ -12,7 +15,8 @@ namespace platform::standin::detail {
 // Holds the machine's lock (flock on "<root>/.lock") for its lifetime; exclusive for
 // read-modify-write, shared for plain reads. Several threads of one process exclude each other
 // too, since each lock uses its own open file description.
-class StateLock {
+class StateLock
+{
 public:
     explicit StateLock(bool exclusive = true);
     ~StateLock();
@@ -28,6 +32,8 @@ std::string pathOf(const std::string& name);
 std::string readFile(const std::string& path, bool* exists = nullptr);
 // Writes a temporary file beside `path` and renames it over `path`.
 bool writeFileAtomic(const std::string& path, const std::string& content);
+// Writes all `size` bytes, resuming after interruptions; false on a failed write.
+bool writeAll(int fd, const void* data, size_t size);
 bool makeDirs(const std::string& path);
 
 // Fields are separated by tabs, records by newlines: both are escaped inside a field.
@@ -44,10 +50,43 @@ uint32_t knobCode(const std::string& key);
 // Unique, never reused handle numbers for every kind of stand-in handle.
 Handle newHandle();
 
+// What the handles of one facility refer to, safe for several threads; lookups answer a copy.
+template<typename T> class HandleTable
+{
+public:
+    Handle add(T value)
+    {
+        Handle id = newHandle();
+        std::lock_guard<std::mutex> g(mutex_);
+        entries_.emplace(id, std::move(value));
+        return id;
+    }
+
+    std::optional<T> get(Handle h)
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        auto it = entries_.find(h);
+        if (it == entries_.end())
+            return std::nullopt;
+        return it->second;
+    }
+
+    void remove(Handle h)
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        entries_.erase(h);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<Handle, T> entries_;
+};
+
 // Case-insensitive comparison in the way the registry and the service table compare names.
 wchar_t foldCase(wchar_t c);
 int compareNoCase(const std::wstring& a, const std::wstring& b);
-struct NoCaseLess {
+struct NoCaseLess
+{
     bool operator()(const std::wstring& a, const std::wstring& b) const
     {
         return compareNoCase(a, b) < 0;

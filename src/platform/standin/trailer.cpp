@@ -12,10 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_map>
 
 namespace platform::standin {
 
@@ -25,7 +23,8 @@ constexpr char kMagic[8] = {'B', 'R', 'V', 'T', 'R', 'L', 'R', '1'};
 constexpr size_t kFooter = 12;
 constexpr size_t kMaxBody = 1 << 16;
 
-struct Parsed {
+struct Parsed
+{
     TrailerInfo info;
     uint64_t payloadSize = 0;
 };
@@ -72,8 +71,8 @@ std::optional<Parsed> parse(int fd, bool wantDigest)
     uint8_t footer[kFooter];
     if (!preadAll(fd, footer, kFooter, size - kFooter) || std::memcmp(footer + 4, kMagic, 8) != 0)
         return std::nullopt;
-    uint32_t bodyLen
-        = uint32_t(footer[0] | footer[1] << 8 | footer[2] << 16) | uint32_t(footer[3]) << 24;
+    uint32_t bodyLen =
+        uint32_t(footer[0] | footer[1] << 8 | footer[2] << 16) | uint32_t(footer[3]) << 24;
     if (bodyLen < 1 + 2 + 2 + 32 || bodyLen > kMaxBody || bodyLen > size - kFooter)
         return std::nullopt;
     std::vector<uint8_t> body(bodyLen);
@@ -190,19 +189,7 @@ bool writeTrailer(const std::string& in, const std::string& out, const TrailerSp
     int o = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
     if (o < 0)
         return false;
-    const uint8_t* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(o, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= size_t(n);
-    }
+    ok = detail::writeAll(o, bytes.data(), bytes.size());
     ::fchmod(o, st.st_mode & 07777);
     ok = ::close(o) == 0 && ok;
     if (!ok || ::rename(tmp.c_str(), out.c_str()) != 0) {
@@ -254,7 +241,8 @@ namespace {
 // The version block handed out by info(): a tag and the ProductVersion in UTF-8.
 constexpr char kBlockTag[4] = {'B', 'R', 'V', 'V'};
 
-class StandinFileVersion final : public FileVersion {
+class StandinFileVersion final : public FileVersion
+{
 public:
     uint32_t infoSize(const std::wstring& path) override
     {
@@ -295,14 +283,15 @@ public:
     }
 };
 
-constexpr int32_t kNoSignature = int32_t(0x800B0100);   // TRUST_E_NOSIGNATURE
-constexpr int32_t kBadDigest = int32_t(0x80096010);     // TRUST_E_BAD_DIGEST
+constexpr int32_t kNoSignature = int32_t(0x800B0100); // TRUST_E_NOSIGNATURE
+constexpr int32_t kBadDigest = int32_t(0x80096010); // TRUST_E_BAD_DIGEST
 constexpr int32_t kUntrustedRoot = int32_t(0x800B0109); // CERT_E_UNTRUSTEDROOT
-constexpr uint32_t kNoMatch = 0x80092009;               // CRYPT_E_NO_MATCH
-constexpr uint32_t kNotFound = 0x80092004;              // CRYPT_E_NOT_FOUND
+constexpr uint32_t kNoMatch = 0x80092009; // CRYPT_E_NO_MATCH
+constexpr uint32_t kNotFound = 0x80092004; // CRYPT_E_NOT_FOUND
 constexpr char kSignerTag[4] = {'B', 'R', 'V', 'S'};
 
-class StandinTrust final : public Trust {
+class StandinTrust final : public Trust
+{
 public:
     int32_t verifyTrust(const std::wstring& path, Handle file) override
     {
@@ -329,14 +318,14 @@ public:
         auto p = parsePath(nativePath(path), false);
         if (!p || !p->info.spec.isSigned)
             return kNoMatch;
-        store = add(p->info.spec.signer);
-        message = add(p->info.spec.signer);
+        store = signers_.add(p->info.spec.signer);
+        message = signers_.add(p->info.spec.signer);
         return err::kSuccess;
     }
 
     uint32_t signerInfoSize(Handle message, uint32_t& size) override
     {
-        auto s = get(message);
+        auto s = signers_.get(message);
         if (!s)
             return err::kInvalidHandle;
         size = uint32_t(sizeof kSignerTag + s->size());
@@ -345,7 +334,7 @@ public:
 
     uint32_t signerInfo(Handle message, std::vector<uint8_t>& info) override
     {
-        auto s = get(message);
+        auto s = signers_.get(message);
         if (!s)
             return err::kInvalidHandle;
         if (info.size() < sizeof kSignerTag + s->size())
@@ -359,7 +348,7 @@ public:
                                    Handle& certificate) override
     {
         certificate = kNullHandle;
-        auto s = get(store);
+        auto s = signers_.get(store);
         if (!s)
             return err::kInvalidHandle;
         if (info.size() < sizeof kSignerTag || std::memcmp(info.data(), kSignerTag, 4) != 0)
@@ -367,13 +356,13 @@ public:
         std::string signer(info.begin() + 4, info.end());
         if (signer != *s)
             return kNotFound;
-        certificate = add(signer);
+        certificate = signers_.add(signer);
         return err::kSuccess;
     }
 
     uint32_t certNameString(Handle certificate, wchar_t* buffer, uint32_t chars) override
     {
-        auto s = get(certificate);
+        auto s = signers_.get(certificate);
         std::wstring name = s ? fromUtf8(*s) : std::wstring();
         uint32_t needed = uint32_t(name.size() + 1);
         if (!buffer || chars == 0)
@@ -384,33 +373,13 @@ public:
         return copy + 1;
     }
 
-    void freeCertificate(Handle certificate) override { drop(certificate); }
-    void closeStore(Handle store) override { drop(store); }
-    void closeMessage(Handle message) override { drop(message); }
+    void freeCertificate(Handle certificate) override { signers_.remove(certificate); }
+    void closeStore(Handle store) override { signers_.remove(store); }
+    void closeMessage(Handle message) override { signers_.remove(message); }
 
 private:
-    Handle add(const std::string& signer)
-    {
-        Handle h = detail::newHandle();
-        std::lock_guard<std::mutex> g(mutex_);
-        signers_[h] = signer;
-        return h;
-    }
-    std::optional<std::string> get(Handle h)
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        auto it = signers_.find(h);
-        if (it == signers_.end())
-            return std::nullopt;
-        return it->second;
-    }
-    void drop(Handle h)
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        signers_.erase(h);
-    }
-    std::mutex mutex_;
-    std::unordered_map<Handle, std::string> signers_;
+    // The signer name behind each store, message and certificate handle.
+    detail::HandleTable<std::string> signers_;
 };
 
 } // namespace
