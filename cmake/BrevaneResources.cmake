@@ -21,7 +21,25 @@ get_filename_component(BREVANE_TRANSLATION_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}
 set(BREVANE_QML_DOCUMENTS
     Main.qml
     screens/components/UIStyle.qml
+    screens/InitializingScreen.qml
+    screens/LogViewerScreen.qml
 )
+# Documents with one form per Qt version, relative to qt/qml/brevane/compat/<form>/; each lands
+# under its path here, so users never see which form was built.
+set(BREVANE_QML_VERSIONED_DOCUMENTS
+    screens/components/VnSettings.qml
+    screens/components/VnBackgroundMask.qml
+)
+# QtCore's Settings and QtQuick.Effects' MultiEffect exist from Qt 6.5 on; before that the settings
+# come from Qt.labs.settings and the mask from Qt5Compat. Finding the QML modules here lets a
+# deployment (windeployqt, a static build) carry them.
+if(Qt6_VERSION VERSION_LESS 6.5)
+    set(BREVANE_QML_COMPAT_FORM qt6.4)
+    find_package(Qt6 REQUIRED COMPONENTS LabsSettings Core5Compat)
+else()
+    set(BREVANE_QML_COMPAT_FORM qt6.5)
+    find_package(Qt6 REQUIRED COMPONENTS QmlCore QuickEffectsPrivate)
+endif()
 set(BREVANE_QML_SINGLETONS
     screens/components/UIStyle.qml
 )
@@ -152,6 +170,11 @@ function(brevane_add_resources target)
     set(qml_files "")
     foreach(f IN LISTS BREVANE_QML_DOCUMENTS)
         set(path "${BREVANE_QML_SOURCE_DIR}/${f}")
+        set_source_files_properties("${path}" PROPERTIES QT_RESOURCE_ALIAS "${f}")
+        list(APPEND qml_files "${path}")
+    endforeach()
+    foreach(f IN LISTS BREVANE_QML_VERSIONED_DOCUMENTS)
+        set(path "${BREVANE_QML_SOURCE_DIR}/compat/${BREVANE_QML_COMPAT_FORM}/${f}")
         set_source_files_properties("${path}" PROPERTIES QT_RESOURCE_ALIAS "${f}")
         list(APPEND qml_files "${path}")
     endforeach()

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>جارٍ التحقق من تهيئة DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>مُهيأ - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>مُهيأ - بواسطة المستخدم</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>غير مُهيأ</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>غير مُهيأ - حالة غير معروفة</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>إظهار التطبيق</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>غير مُهيأ - حدث خطأ في التهيئة</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>مُهيأ - حدث خطأ في الاستعادة</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

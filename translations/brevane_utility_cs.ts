@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Kontrola konfigurace DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Nakonfigurováno - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Nakonfigurováno - uživatelem</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nenakonfigurováno</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Nenakonfigurováno - neznámý stav</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Zobrazit aplikaci</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Nenakonfigurováno - při konfiguraci došlo k chybě</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Nakonfigurováno - při obnovení došlo k chybě</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

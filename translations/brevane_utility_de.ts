@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>DNS-Konfiguration wird geprüft...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Konfiguriert - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Konfiguriert - durch Benutzer</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nicht konfiguriert</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Nicht konfiguriert - Status unbekannt</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>App anzeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Nicht konfiguriert - Bei der Konfiguration ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Konfiguriert - Bei der Wiederherstellung ist ein Fehler aufgetreten</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

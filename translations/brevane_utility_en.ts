@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

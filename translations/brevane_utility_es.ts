@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Comprobando la configuración de DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configurado - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configurado - por el usuario</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>No configurado</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>No configurado - estado desconocido</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Mostrar aplicación</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>No configurado - Se produjo un error de configuración</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configurado - Se produjo un error de restauración</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>در حال بررسی پیکربندی DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>پیکربندی شده - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>پیکربندی شده - توسط کاربر</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>پیکربندی نشده</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>پیکربندی نشده - وضعیت نامشخص</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>نمایش برنامه</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>پیکربندی نشده - خطایی در پیکربندی رخ داد</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>پیکربندی شده - خطایی در بازیابی رخ داد</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>DNS कॉन्फ़िगरेशन की जाँच की जा रही है...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>कॉन्फ़िगर किया गया - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>कॉन्फ़िगर किया गया - उपयोगकर्ता द्वारा</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>कॉन्फ़िगर नहीं किया गया</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>कॉन्फ़िगर नहीं किया गया - अज्ञात स्थिति</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>ऐप दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>कॉन्फ़िगर नहीं किया गया - कॉन्फ़िगरेशन में त्रुटि हुई</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>कॉन्फ़िगर किया गया - पुनर्स्थापना में त्रुटि हुई</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Memeriksa konfigurasi DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Dikonfigurasi - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Dikonfigurasi - Oleh Pengguna</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Tidak Dikonfigurasi</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Tidak Dikonfigurasi - status tidak diketahui</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Tampilkan Aplikasi</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Tidak Dikonfigurasi - Terjadi kesalahan konfigurasi</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Dikonfigurasi - Terjadi kesalahan pemulihan</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>DNS 構成を確認しています...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>構成済み - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>構成済み - ユーザーによる構成</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未構成</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>未構成 - 状態不明</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>アプリを表示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>未構成 - 構成エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>構成済み - 復元エラーが発生しました</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

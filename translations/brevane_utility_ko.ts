@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>DNS 구성을 확인하는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>구성됨 - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>구성됨 - 사용자가 구성</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>구성되지 않음</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>구성되지 않음 - 알 수 없는 상태</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>앱 표시</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>구성되지 않음 - 구성 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>구성됨 - 복원 오류가 발생했습니다</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Sprawdzanie konfiguracji DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Skonfigurowano - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Skonfigurowano - przez użytkownika</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nieskonfigurowano</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Nieskonfigurowano - stan nieznany</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Pokaż aplikację</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Nieskonfigurowano - wystąpił błąd konfiguracji</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Skonfigurowano - wystąpił błąd przywracania</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

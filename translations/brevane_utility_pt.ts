@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Verificando a configuração de DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configurado - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configurado - pelo usuário</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Não configurado</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Não configurado - estado desconhecido</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Mostrar aplicativo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Não configurado - Ocorreu um erro de configuração</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configurado - Ocorreu um erro de restauração</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

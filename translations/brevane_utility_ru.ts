@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Проверка конфигурации DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Настроено - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Настроено - пользователем</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Не настроено</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Не настроено - состояние неизвестно</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Показать приложение</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Не настроено - произошла ошибка настройки</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Настроено - произошла ошибка восстановления</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

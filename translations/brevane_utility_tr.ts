@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>DNS yapılandırması denetleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Yapılandırıldı - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Yapılandırıldı - Kullanıcı Tarafından</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Yapılandırılmadı</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Yapılandırılmadı - bilinmeyen durum</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Uygulamayı Göster</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Yapılandırılmadı - Bir yapılandırma hatası oluştu</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Yapılandırıldı - Bir geri yükleme hatası oluştu</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Перевірка конфігурації DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Налаштовано - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Налаштовано - користувачем</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Не налаштовано</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Не налаштовано - стан невідомий</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Показати застосунок</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Не налаштовано - сталася помилка налаштування</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Налаштовано - сталася помилка відновлення</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

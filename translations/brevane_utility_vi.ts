@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Đang kiểm tra cấu hình DNS...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Đã cấu hình - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Đã cấu hình - Bởi người dùng</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Chưa cấu hình</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Chưa cấu hình - trạng thái không xác định</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Hiện ứng dụng</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Chưa cấu hình - Đã xảy ra lỗi cấu hình</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Đã cấu hình - Đã xảy ra lỗi khôi phục</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>正在检查 DNS 配置...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>已配置 - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>已配置 - 由用户配置</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未配置</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>未配置 - 状态未知</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>显示应用</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>未配置 - 发生配置错误</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>已配置 - 发生还原错误</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>

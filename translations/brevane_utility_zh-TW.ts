@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>正在檢查 DNS 設定...</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>已設定 - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>已設定 - 由使用者設定</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>未設定 - 狀態不明</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>顯示應用程式</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>未設定 - 發生設定錯誤</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>已設定 - 發生還原錯誤</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
