@@ -1,7 +1,7 @@
 #include "settingsstore.h"
 
 #include "constants.h"
-#include "legacy/legacyappsupport.h"
+#include "legacysettings.h"
 #include "utilities.h"
 
 #include <QDebug>

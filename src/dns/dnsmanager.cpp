@@ -22,7 +22,14 @@ void registerDnsStateMetaType()
     qRegisterMetaType<tarvo::DnsState>("tarvo::DnsState");
 }
 
-DnsManager::DnsManager(QObject* parent) : QObject(parent)
+// The network access manager and the watchers are children too, so that the object tree shows
+// everything the manager has under way.
+DnsManager::DnsManager(QObject* parent)
+    : QObject(parent),
+      networkAccessManager(this),
+      stateQueryWatcher(this),
+      tarvoTaskWatcher(this),
+      nativeRestoreWatcher(this)
 {
     registerDnsStateMetaType();
 }

@@ -3,6 +3,7 @@
 #include "commandlineoptions.h"
 #include "constants.h"
 #include "executablesignature.h"
+#include "servicecommandline.h"
 #include "servicecontrol.h"
 #include "settingsstore.h"
 #include "utilities.h"

@@ -1,4 +1,5 @@
 // The JSON-lines log: drop rules, escaping, the time member, rotation, threads and shut-down.
+#include "files.h"
 #include "commandlineoptions.h"
 #include "logger.h"
 
@@ -18,6 +19,8 @@
 
 #include <memory>
 #include <vector>
+
+using tarvo::testsupport::readFile;
 
 namespace {
 
@@ -60,14 +63,6 @@ void logAs(QtMsgType type, const QString& text)
         logger.critical("%s", utf8.constData());
         break;
     }
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 // Splits at "\n"; every line must be ended by one.
@@ -188,7 +183,7 @@ void LogTest::dropRules()
     logAs(QtMsgType(type), text);
     logAs(QtInfoMsg, QStringLiteral("marker"));
 
-    const QList<QByteArray> written = lines(readAll(logPath()));
+    const QList<QByteArray> written = lines(readFile(logPath()));
     QList<Captured> passed;
     {
         QMutexLocker lock(&capturedMutex);
@@ -239,7 +234,7 @@ void LogTest::oneLinePerMessage()
     logAs(QtWarningMsg, text);
     Logger::instance().close();
 
-    const QByteArray data = readAll(logPath());
+    const QByteArray data = readFile(logPath());
     QVERIFY(data.endsWith('\n'));
     QVERIFY2(!data.contains('\r'), "raw carriage return in the file");
     QCOMPARE(data.count('\n'), 1);
@@ -312,7 +307,7 @@ void LogTest::timeOfWrittenLine()
     logAs(QtInfoMsg, QStringLiteral("tick"));
     const QDateTime after = QDateTime::currentDateTime();
 
-    const QJsonObject object = QJsonDocument::fromJson(readAll(logPath())).object();
+    const QJsonObject object = QJsonDocument::fromJson(readFile(logPath())).object();
     const QString text = object.value(QLatin1String("time")).toString();
     QCOMPARE(text.mid(19, 6), offset);
     QCOMPARE(text.size(), 29);
@@ -355,18 +350,18 @@ void LogTest::rotation()
     openLog();
     QCOMPARE(logFilePath, logPath());
     QCOMPARE(prevLogFilePath, prev);
-    QCOMPARE(readAll(prev), QByteArray("kept\n"));
+    QCOMPARE(readFile(prev), QByteArray("kept\n"));
     logAs(QtInfoMsg, QStringLiteral("first run"));
     Logger::instance().close();
-    const QByteArray firstRun = readAll(logPath());
+    const QByteArray firstRun = readFile(logPath());
     QCOMPARE(lines(firstRun).size(), 1);
 
     // The next start copies the log to the previous one and starts empty.
     openLog();
-    QCOMPARE(readAll(prev), firstRun);
-    QCOMPARE(readAll(logPath()), QByteArray());
+    QCOMPARE(readFile(prev), firstRun);
+    QCOMPARE(readFile(logPath()), QByteArray());
     logAs(QtInfoMsg, QStringLiteral("second run"));
-    const QByteArray secondRun = readAll(logPath());
+    const QByteArray secondRun = readFile(logPath());
     QVERIFY(secondRun.contains("second run"));
     QVERIFY(!secondRun.contains("first run"));
 }
@@ -406,7 +401,7 @@ void LogTest::threadsNeverInterleave()
         QVERIFY(thread->wait());
     Logger::instance().close();
 
-    const QList<QByteArray> written = lines(readAll(logPath()));
+    const QList<QByteArray> written = lines(readFile(logPath()));
     QCOMPARE(written.size(), kThreads * kLines);
     QList<int> next(kThreads, 0);
     for (const QByteArray& line : written) {
@@ -429,7 +424,7 @@ void LogTest::afterCloseNothingWrittenAndNoWait()
     openLog();
     logAs(QtInfoMsg, QStringLiteral("before close"));
     Logger::instance().close();
-    const QByteArray closed = readAll(logPath());
+    const QByteArray closed = readFile(logPath());
 
     // While another thread holds logMutex, a late message must neither be written nor wait.
     std::unique_ptr<QThread> late(QThread::create([] { logAs(QtWarningMsg, "late"); }));
@@ -440,7 +435,7 @@ void LogTest::afterCloseNothingWrittenAndNoWait()
     QVERIFY2(finished, "a message after close waited for logMutex");
     late->wait();
 
-    QCOMPARE(readAll(logPath()), closed);
+    QCOMPARE(readFile(logPath()), closed);
     QCOMPARE(captured.size(), 2);
     QCOMPARE(captured.at(1).text, QStringLiteral("late"));
 }

@@ -2,7 +2,7 @@
 // answers of the shell and the process calls.
 #include "support.h"
 
-#include "quoting.h"
+#include <platform/text.h>
 #include "utilities.h"
 
 #include <QtTest>
@@ -272,7 +272,7 @@ void TestUtilities::executeCommandOutcome()
     QStringList expected;
     if (level >= 0)
         expected << message;
-    QCOMPARE(log.texts(), expected);
+    QCOMPARE(log.reported(), expected);
     if (level >= 0)
         QCOMPARE(log.texts(QtMsgType(level)), expected);
 
