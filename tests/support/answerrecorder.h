@@ -33,7 +33,7 @@ public:
         const QString label = QString::fromLatin1(name);
         connect(sender, signal, this, [this, label](auto... args) {
             QStringList parts;
-            (parts << ... << argumentText(args));
+            ((parts << argumentText(args)), ...);
             answers.append({label, parts.join(QLatin1Char(',')), stateProbe ? stateProbe() : -1});
         });
     }
