@@ -24,24 +24,35 @@ using tarvo::testsupport::readFile;
 
 namespace {
 
-// Stands for the handler installed before the log's: records what was passed on, and whether
-// logMutex was free at that moment (the log must call it outside its lock).
+// Stands for the handler installed before the log's (Qt's default one in the utility): records
+// the line it would print, formatted through the pattern as the default handler does it, and
+// whether logMutex was free at that moment (the log must call it outside its lock).
 struct Captured
 {
     QtMsgType type;
-    QString text;
+    QByteArray line;
     bool logMutexFree;
+
+    // The "message" member of the line; a null string when the line is no JSON object.
+    QString message() const
+    {
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (!document.isObject())
+            return QString();
+        return document.object().value(QLatin1String("message")).toString();
+    }
 };
 QMutex capturedMutex;
 QList<Captured> captured;
 
-void captureHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+void captureHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const bool free = logMutex.tryLock();
     if (free)
         logMutex.unlock();
+    const QByteArray line = qFormatLogMessage(type, context, text).toUtf8();
     QMutexLocker lock(&capturedMutex);
-    captured.append({type, text, free});
+    captured.append({type, line, free});
 }
 
 void logAs(QtMsgType type, const QString& text)
@@ -98,6 +109,7 @@ private slots:
     void fileCannotBeOpened();
     void threadsNeverInterleave();
     void afterCloseNothingWrittenAndNoWait();
+    void linesBeforeTheFileIsOpen();
     void filterRules();
 
 private:
@@ -192,7 +204,7 @@ void LogTest::dropRules()
     if (level.isEmpty()) {
         QCOMPARE(written.size(), 1);
         QCOMPARE(passed.size(), 1);
-        QCOMPARE(passed.at(0).text, QStringLiteral("marker"));
+        QCOMPARE(passed.at(0).message(), QStringLiteral("marker"));
         return;
     }
     QCOMPARE(written.size(), 2);
@@ -201,7 +213,9 @@ void LogTest::dropRules()
     QCOMPARE(object.value(QLatin1String("message")).toString(), text);
     QCOMPARE(passed.size(), 2);
     QCOMPARE(int(passed.at(0).type), type);
-    QCOMPARE(passed.at(0).text, text);
+    // What the previous handler prints is the very line in the file.
+    QCOMPARE(passed.at(0).line, written.at(0));
+    QCOMPARE(passed.at(1).line, written.at(1));
     QVERIFY2(passed.at(0).logMutexFree, "the previous handler was called under logMutex");
 }
 
@@ -437,7 +451,38 @@ void LogTest::afterCloseNothingWrittenAndNoWait()
 
     QCOMPARE(readFile(logPath()), closed);
     QCOMPARE(captured.size(), 2);
-    QCOMPARE(captured.at(1).text, QStringLiteral("late"));
+    QCOMPARE(captured.at(1).message(), QStringLiteral("late"));
+}
+
+// Before the file is open (and in the update-only mode, which never opens it) the lines that
+// go on are complete log lines too.
+void LogTest::linesBeforeTheFileIsOpen()
+{
+    captured.clear();
+    qInstallMessageHandler(captureHandler);
+    Logger::instance().installMessageHandler();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QMessageLogger().info() << "App version:" << QStringLiteral("1.5.1.1");
+    logAs(QtCriticalMsg, QStringLiteral("tarvo extraction failed: \"x\"\n"));
+    logAs(QtDebugMsg, QStringLiteral("dropped without verbose"));
+
+    QCOMPARE(captured.size(), 2);
+    const QStringList levels{QStringLiteral("info"), QStringLiteral("critical")};
+    const QStringList messages{QStringLiteral("App version: \"1.5.1.1\""),
+                               QStringLiteral("tarvo extraction failed: \"x\"\n")};
+    for (int i = 0; i < 2; ++i) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(captured.at(i).line, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, captured.at(i).line.constData());
+        const QJsonObject object = document.object();
+        QCOMPARE(object.keys().size(), 3);
+        QCOMPARE(object.value(QLatin1String("level")).toString(), levels.at(i));
+        QCOMPARE(object.value(QLatin1String("message")).toString(), messages.at(i));
+        const QDateTime time = Logger::parseTime(object.value(QLatin1String("time")).toString());
+        QVERIFY(time.isValid() && time >= before);
+        QVERIFY(captured.at(i).line.startsWith("{\"level\":"));
+    }
+    QVERIFY(!QFileInfo::exists(logPath()));
 }
 
 void LogTest::filterRules()

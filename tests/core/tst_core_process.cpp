@@ -88,6 +88,25 @@ private:
     QString m_program;
 };
 
+// Every line a complete log line (what the console copy of the log must be).
+bool allLogLines(const QByteArray& text, QByteArray& offending)
+{
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(line, &error).object();
+        if (error.error != QJsonParseError::NoError
+            || object.keys() != QStringList{QStringLiteral("level"), QStringLiteral("message"),
+                                             QStringLiteral("time")}
+            || !Logger::parseTime(object.value(QLatin1String("time")).toString()).isValid()) {
+            offending = line;
+            return false;
+        }
+    }
+    return true;
+}
+
 int lineCount(const QString& path)
 {
     return int(readFile(path).count('\n'));
@@ -200,6 +219,14 @@ void ProcessTest::startLines()
     stop(*process);
 
     const QByteArray data = readFile(machine.logPath());
+    // The console gets the same lines as the file.
+    const QByteArray console = process->readAllStandardError();
+    QByteArray offending;
+    QVERIFY2(allLogLines(console, offending), offending.constData());
+    const QList<QByteArray> consoleLines = console.split('\n');
+    for (const QByteArray& line : data.split('\n').mid(0, 6))
+        QVERIFY2(consoleLines.contains(line), line.constData());
+
     QVERIFY2(!data.contains('\r'), "line endings must be \"\\n\" alone");
     const QList<QByteArray> lines = data.split('\n');
     QVERIFY2(lines.size() > 6, data.constData());
@@ -275,6 +302,11 @@ void ProcessTest::updateOnlyMode()
 
     const Machine::Result result = machine.run({option});
     QCOMPARE(result.exitCode, exitCode);
+    // Without a log file the console still gets complete log lines.
+    QByteArray offending;
+    QVERIFY2(allLogLines(result.err, offending), offending.constData());
+    if (blocked)
+        QVERIFY2(result.err.contains("tarvo extraction failed"), result.err.constData());
     QCOMPARE(QFileInfo(daemon).isFile(), !blocked);
     if (!blocked)
         QVERIFY(QFileInfo(daemon).size() > 0);

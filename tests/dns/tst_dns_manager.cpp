@@ -17,8 +17,13 @@
 #include <platform/platform.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrlQuery>
 #include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -350,15 +355,19 @@ private slots:
     {
         QTest::addColumn<QString>("resolverId");
         QTest::addColumn<QString>("clientName");
+        QTest::addColumn<QString>("sentName");
         QTest::newRow("empty resolver ID") << ""
+                                           << "pc"
                                            << "pc";
         QTest::newRow("delimiters in the values") << "a&uid=b"
-                                                  << "x&client_id=y+z#w %41 \u00e4";
+                                                  << "x&client_id=y+z#w %41 \u00e4"
+                                                  << "xclientidyzw-41-";
     }
     void queryItems()
     {
         QFETCH(QString, resolverId);
         QFETCH(QString, clientName);
+        QFETCH(QString, sentName);
         service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(invalidIdAnswer(), 404));
         DnsManager manager;
         Answers answers(manager);
@@ -367,7 +376,57 @@ private slots:
         const auto requests = service->requests(QStringLiteral("/utility"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].query.queryItems(QUrl::FullyDecoded),
-                 (QList<QPair<QString, QString>> {{"uid", resolverId}, {"client_id", clientName}}));
+                 (QList<QPair<QString, QString>> {{"uid", resolverId}, {"client_id", sentName}}));
+    }
+
+    // The service and the daemon get one and the same name: the typed one, cleaned once.
+    void serviceAndDaemonGetTheSameName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent"); // empty: no "client_id", no "/" part
+        QTest::newRow("plain") << "office-pc" << "office-pc";
+        QTest::newRow("blanks and punctuation") << "Anna's PC (home)" << "Annas-PC-home";
+        QTest::newRow("outside ASCII") << QStringLiteral("B\u00fcro 2") << "Bro-2";
+        QTest::newRow("nothing left") << "\u00e4\u00f6#" << "";
+    }
+    void serviceAndDaemonGetTheSameName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        DnsManager manager;
+        Answers answers(manager);
+        manager.configureDns(QStringLiteral("abc"), typed);
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+        const QUrlQuery query = service->requests(QStringLiteral("/utility")).value(0).query;
+        QCOMPARE(query.hasQueryItem(QStringLiteral("client_id")), !sent.isEmpty());
+        QCOMPARE(query.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded), sent);
+        const QString vn =
+            launchParameters(QStringLiteral("/tarvo.exe")).value(0).section(' ', 1, 1);
+        QCOMPARE(vn, sent.isEmpty() ? QStringLiteral("--vn=abc") : "--vn=abc/" + sent);
+        // The name is stored as typed.
+        QCOMPARE(SettingsStore::clientName(), typed);
+    }
+
+    // A settings file that cannot be written safely keeps its old name, but the configuration
+    // uses the name the user typed.
+    void damagedSettingsStillUseTheTypedName()
+    {
+        const QByteArray damaged("[Preferences\n\x01\xff\n[General]\nclientName=old-name\n");
+        QVERIFY(QDir().mkpath(QFileInfo(SettingsStore::filePath()).path()));
+        QVERIFY(writeFile(SettingsStore::filePath(), damaged));
+        LogCapture log;
+        DnsManager manager;
+        Answers answers(manager);
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("typed-name"));
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+        QCOMPARE(service->requests(QStringLiteral("/utility"))
+                         .value(0)
+                         .query.queryItemValue(QStringLiteral("client_id")),
+                 QStringLiteral("typed-name"));
+        QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")).value(0).section(' ', 1, 1),
+                 QStringLiteral("--vn=abc/typed-name"));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("setClientName")));
+        QCOMPARE(readFile(SettingsStore::filePath()), damaged);
     }
 
     void stateQuery_data()
@@ -489,6 +548,43 @@ private slots:
     }
 
     // The PIN check never fails the restore: it ends in a stop without PIN.
+    // The configuration's profile request and the IP verification wait 30 seconds, the PIN
+    // check before a restore 10: read off the requests in flight, scaled down alike.
+    void transferTimeoutsOfTheRequests()
+    {
+        useService(*service, 3000);
+        DnsManager manager;
+        Answers answers(manager);
+        QVERIFY(configure(manager, answers));
+        auto timeoutInFlight = [&manager](const QString& path) {
+            for (const QNetworkReply* reply : manager.findChildren<QNetworkReply*>()) {
+                if (!reply->isFinished() && reply->url().path() == path)
+                    return reply->request().transferTimeout();
+            }
+            return -1;
+        };
+
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::held(pinProfile()));
+        manager.restore(QStringLiteral("abc"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 1000, 30000);
+        service->release(QStringLiteral("/utility"));
+        EXPECT_ANSWER(answers, "pinRequired", QString());
+
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::held(validProfile()));
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 3000, 30000);
+        service->release(QStringLiteral("/utility"));
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+
+        manager.restore(QString(), QStringLiteral("1"));
+        EXPECT_ANSWER(answers, "dnsRestored", QString());
+        service->setAnswer(QStringLiteral("/ip"), CannedAnswer::held("203.0.113.9"));
+        manager.isConfigured();
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/ip")), 3000, 30000);
+        service->release(QStringLiteral("/ip"));
+        EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByUser));
+    }
+
     void pinCheckFailuresStopWithoutPin_data()
     {
         QTest::addColumn<CannedAnswer>("answer");
