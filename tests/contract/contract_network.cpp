@@ -12,7 +12,8 @@ using platform::AdapterAddresses;
 using platform::WaitResult;
 namespace err = platform::err;
 
-class Network : public ::testing::Test {
+class Network : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(fixture().prepareNetwork()); }
 
@@ -138,7 +139,7 @@ TEST_F(Network, SystemFolderHoldsTheNetworkTools)
     for (const wchar_t* tool : {L"netsh.exe", L"ipconfig.exe"})
         EXPECT_TRUE(std::filesystem::is_regular_file(fsPath(dir + L"\\" + tool)) ||
                     std::filesystem::is_regular_file(fsPath(dir + L"/" + tool)))
-                << utf8(tool);
+            << utf8(tool);
 }
 
 // A program started without a window: a wait shorter than its run times out and leaves it

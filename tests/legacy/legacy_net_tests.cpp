@@ -12,7 +12,8 @@ namespace {
 
 using namespace LegacyAppSupport;
 
-struct Literal {
+struct Literal
+{
     const wchar_t* text;
     bool ipv4;
     bool ipv6;
