@@ -22,6 +22,7 @@ std::string rootDir();
 //   "shell.error"=<code>      ShellExecuteEx fails with that code
 //   "scm.error", "scm.status.error", "scm.config.error"=<code>
 //   "event.error"=<code>      CreateEvent fails with that code
+//   "registry.write.error"=<code>  RegSetValueEx and RegDeleteValue fail with that code
 //   "os.major", "os.minor", "os.build", "os.product", "os.csd"; "os.rtl"="missing"
 //   "messagebox.result"=<n>   what MessageBox answers (default 1, IDOK)
 //   "trust.untrusted"=<name>  files signed by that signer fail with CERT_E_UNTRUSTEDROOT
