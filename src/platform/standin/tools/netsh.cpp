@@ -53,7 +53,7 @@ std::map<std::string, std::string> slots(const std::vector<std::string>& args,
         if (!tag.empty() &&
             (tag == "name" || tag == "source" || tag == "address" || tag == "index" ||
              tag == "register" || tag == "validate")) {
-            out[tag == "source" ? "source" : tag] = a.substr(eq + 1);
+            out[tag] = a.substr(eq + 1);
         } else {
             loose.push_back(a);
         }
