@@ -5,23 +5,23 @@
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
-        <translation>Si è verificato un errore imprevisto dell'API del server. Per i dettagli, consultare il registro.</translation>
+        <translation>Si è verificato un errore imprevisto dell&apos;API del server. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>L'app non è riuscita a estrarre l'utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita a estrarre l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>L'app non è riuscita a verificare l'autenticità dell'utilità di gestione DNS. Segnalare questo errore al supporto Brevane.</translation>
+        <translation>L&apos;app non è riuscita a verificare l&apos;autenticità dell&apos;utilità di gestione DNS. Segnalare questo errore al supporto Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>L'app non è riuscita ad avviare l'utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita ad avviare l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>L'app non è riuscita ad arrestare l'utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita ad arrestare l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -29,7 +29,34 @@
     </message>
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
-        <translation>Si è verificato un errore imprevisto dell'applicazione. Per i dettagli, consultare il registro.</translation>
+        <translation>Si è verificato un errore imprevisto dell&apos;applicazione. Per i dettagli, consultare il registro.</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -40,7 +67,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>L'utilità di gestione DNS si è arrestata in modo imprevisto.</translation>
+        <translation>L&apos;utilità di gestione DNS si è arrestata in modo imprevisto.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>
@@ -48,7 +75,7 @@
     </message>
     <message>
         <source>User-mode DNS configuration has been removed by the user.</source>
-        <translation>La configurazione DNS in modalità utente è stata rimossa dall'utente.</translation>
+        <translation>La configurazione DNS in modalità utente è stata rimossa dall&apos;utente.</translation>
     </message>
 </context>
 </TS>
