@@ -12,9 +12,8 @@ T.Menu {
     // MenuItem.textPadding; kept here so that one source serves every Qt version the same way.
     readonly property real entryTextPadding: {
         let widest = 0
-        const entries = control.contentChildren
-        for (let i = 0; i < entries.length; ++i) {
-            const entry = entries[i]
+        for (let i = 0; i < control.count; ++i) {
+            const entry = control.itemAt(i)
             if (entry && entry.visible && entry.ownTextPadding !== undefined)
                 widest = Math.max(widest, entry.ownTextPadding)
         }
