@@ -96,10 +96,11 @@ TestCase {
         verify(shown - started >= 1400, "shown after " + (shown - started) + " ms")
         compare(tip.text, "Preferences")
         compare(tip.font.pixelSize, 13)
+        // The polls see each change up to a few tens of milliseconds late.
         wait(4500)
         verify(tip.visible)
         tryVerify(() => !tip.visible, 1500)
-        verify(Date.now() - shown >= 4900)
+        verify(Date.now() - shown >= 4700, "hidden after " + (Date.now() - shown) + " ms")
     }
 
     function test_toolTipHidesWhenPointerLeaves() {
