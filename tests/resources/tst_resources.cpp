@@ -236,6 +236,14 @@ void TestResources::moduleListsType_data()
         {"VnToolButton", "screens/components/VnToolButton.qml", false},
         {"VnSwitch", "screens/components/VnSwitch.qml", false},
         {"UIStyle", "screens/components/UIStyle.qml", true},
+        {"VnSettings", "screens/components/VnSettings.qml", false},
+        {"VnBackgroundMask", "screens/components/VnBackgroundMask.qml", false},
+        {"AdvancedPreferencesScreen", "screens/AdvancedPreferencesScreen.qml", false},
+        {"ConfigureDnsScreen", "screens/ConfigureDnsScreen.qml", false},
+        {"InitializingScreen", "screens/InitializingScreen.qml", false},
+        {"LogViewerScreen", "screens/LogViewerScreen.qml", false},
+        {"PreferencesScreen", "screens/PreferencesScreen.qml", false},
+        {"RestoreDnsScreen", "screens/RestoreDnsScreen.qml", false},
     };
     for (const auto& t : types)
         QTest::newRow(t.type) << QString::fromLatin1(t.type) << QString::fromLatin1(t.file)
