@@ -96,6 +96,21 @@ TestCase {
         compare(background.visible, true)
         compare(background.opacity, 1)
 
+        // And the fill is what is drawn, left of the label, over the window's own colour.
+        waitForRendering(button)
+        const image = grabImage(testCase)
+        const under = image.pixel(5, 5)
+        const fill = data.gradient === null ? Qt.color(data.fill)
+                                            : Qt.tint(data.gradient[0], Qt.rgba(Qt.color(data.gradient[1]).r,
+                                                      Qt.color(data.gradient[1]).g,
+                                                      Qt.color(data.gradient[1]).b, 0.5))
+        const drawn = image.pixel(button.x + 12, button.y + button.height / 2)
+        for (const channel of ["r", "g", "b"]) {
+            const wanted = fill[channel] * fill.a + under[channel] * (1 - fill.a)
+            verify(Math.abs(drawn[channel] - wanted) < 0.04,
+                   channel + ": drawn " + drawn + ", wanted " + fill + " over " + under)
+        }
+
         const label = button.contentItem
         compare(label.color, data.labelColor)
         compare(label.opacity, data.labelOpacity)

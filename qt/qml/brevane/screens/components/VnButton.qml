@@ -54,8 +54,10 @@ T.RoundButton {
         implicitHeight: 40
         radius: control.radius
         gradient: control.enabled && control.styled ? buttonGradient : null
+        // Under the gradient the colour is not painted, but a transparent one would make the
+        // rectangle skip drawing altogether; so the gradient case keeps the default.
         color: !control.enabled ? UIStyle.buttonColorDisabled
-                                : control.styled ? "transparent"
+                                : control.styled ? "white"
                                                  : control.hovered ? "#3376dbff" : "#102134"
         border.color: control.palette.highlight
         border.width: control.visualFocus ? 2 : 0
