@@ -25,11 +25,14 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: messageBox.text
 
+    // The screens fill the window, whose corners are rounded with radius 10 and transparent
+    // outside; the dim layer keeps to the same outline instead of showing square grey corners.
     Rectangle {
         id: pnlBackground
         anchors.fill: parent
         color: "#303030"
         opacity: 0.8
+        radius: 10
     }
 
     Rectangle {
