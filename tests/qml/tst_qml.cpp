@@ -19,6 +19,7 @@ public slots:
         if (folder.isEmpty())
             folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         const QString path = QDir(folder).filePath(QStringLiteral("brevane_utility.ini"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testQtVersion"), QT_VERSION);
         engine->rootContext()->setContextProperty(QStringLiteral("VnEngine"),
                                                   new FakeEngine(path, engine));
     }
