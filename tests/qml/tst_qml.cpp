@@ -20,8 +20,7 @@ public slots:
             folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         const QString path = QDir(folder).filePath(QStringLiteral("brevane_utility.ini"));
         engine->rootContext()->setContextProperty(QStringLiteral("testQtVersion"), QT_VERSION);
-        engine->rootContext()->setContextProperty(QStringLiteral("VnEngine"),
-                                                  new FakeEngine(path, engine));
+        FakeEngine::install(engine, path);
     }
 };
 

@@ -63,9 +63,8 @@ void TestMainExit::init()
 {
     m_engine = new QQmlApplicationEngine;
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_fake = new FakeEngine(m_dir.filePath(QStringLiteral("brevane_utility.ini")), m_engine);
+    m_fake = FakeEngine::install(m_engine, m_dir.filePath(QStringLiteral("brevane_utility.ini")));
     m_fake->clearSettings();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("VnEngine"), m_fake);
 }
 
 void TestMainExit::cleanup()
