@@ -16,6 +16,7 @@ packages=(
     googletest libgtest-dev
     g++-mingw-w64-x86-64-posix wine wine64 osslsigncode openssl
     xvfb xauth
+    fonts-noto-cjk fonts-noto-ui-core
 )
 
 missing=()

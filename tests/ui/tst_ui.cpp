@@ -7,6 +7,8 @@
 #include "uiharness.h"
 
 #include <QDesktopServices>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -47,6 +49,10 @@ int main(int argc, char** argv)
     if (const auto updateCode = tarvo::testsupport::startAsUtility(argc, argv))
         return *updateCode;
     QGuiApplication app(argc, argv);
+    // The font the utility sets at start-up.
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/resources/plus_jakarta_sans.ttf"));
+    if (!QFontDatabase::applicationFontFamilies(font).isEmpty())
+        QGuiApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(font).first()));
     qmlRegisterType<tarvo::Engine>("com.brevane.fynu", 1, 0, "Engine");
 
     UiHarness harness;

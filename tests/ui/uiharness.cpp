@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -206,6 +207,10 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
         return nullptr;
     }
     window->requestActivate();
+    if (scenario.value(QStringLiteral("waitForAnswer"), true).toBool() == false) {
+        QTest::qWaitForWindowExposed(window);
+        return window;
+    }
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kStartWaitMs
@@ -390,7 +395,8 @@ bool UiHarness::screenshot(const QString& name) const
     const QString dir = qEnvironmentVariable("BREVANE_SCREENSHOT_DIR");
     if (dir.isEmpty() || !window)
         return false;
-    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QImage image = window->grabWindow();
-    return !image.isNull() && image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return !image.isNull() && image.save(path);
 }

@@ -44,6 +44,8 @@ public:
     //               (a development build is installed)
     //   "settings": {"Preferences/protocol": 1, ...} written before the start
     //   "runValue": true puts the launch value into the Run key
+    //   "waitForAnswer": false returns as soon as the window is shown, before the first
+    //               screen has been answered
     // Returns the window once its first screen is shown (null on failure, with a warning).
     Q_INVOKABLE QObject* startApp(const QVariantMap& scenario = {});
     Q_INVOKABLE void stopApp();
