@@ -43,8 +43,8 @@
         <translation>إعداد DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>اضغط على زر &quot;تثبيت&quot; لإكمال الإعداد.</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>اضغط على زر "تثبيت" لإكمال الإعداد.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -95,11 +95,46 @@
     <name>InitializingScreen</name>
     <message>
         <source>Checking DNS configuration...</source>
-        <translation>جارٍ التحقق من إعدادات DNS...</translation>
+        <translation>جارٍ التحقق من تهيئة DNS...</translation>
     </message>
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>حدث خطأ أثناء الاستعلام عن حالة إعدادات DNS الحالية.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>مُهيأ - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>مُهيأ - بواسطة المستخدم</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>غير مُهيأ</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>غير مُهيأ - حالة غير معروفة</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>إظهار التطبيق</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>غير مُهيأ - حدث خطأ في التهيئة</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>مُهيأ - حدث خطأ في الاستعادة</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>خطأ في استعادة DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>يتوفر إصدار جديد. &lt;a href=&quot;updatemsg&quot;&gt;تحديث&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>يتوفر إصدار جديد. &lt;a href="updatemsg"&gt;تحديث&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>إصدار تطوير مثبّت. &lt;a href=&quot;tarvodevbuild&quot;&gt;تحديث&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>إصدار تطوير مثبّت. &lt;a href="tarvodevbuild"&gt;تحديث&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

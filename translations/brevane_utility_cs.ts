@@ -43,7 +43,7 @@
         <translation>Konfigurovat DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>Konfiguraci dokončíte stisknutím tlačítka „Instalovat“.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Při zjišťování aktuálního stavu konfigurace DNS došlo k chybě.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Nakonfigurováno - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Nakonfigurováno - uživatelem</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nenakonfigurováno</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Nenakonfigurováno - neznámý stav</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Zobrazit aplikaci</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Nenakonfigurováno - při konfiguraci došlo k chybě</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Nakonfigurováno - při obnovení došlo k chybě</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Chyba obnovení DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Je k dispozici nová verze. &lt;a href=&quot;updatemsg&quot;&gt;Aktualizovat&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Je k dispozici nová verze. &lt;a href="updatemsg"&gt;Aktualizovat&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Je nainstalováno vývojové sestavení. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aktualizovat&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Je nainstalováno vývojové sestavení. &lt;a href="tarvodevbuild"&gt;Aktualizovat&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>DNS konfigurieren</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>Klicken Sie auf „Installieren“, um die Konfiguration abzuschließen.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Beim Abfragen des aktuellen DNS-Konfigurationsstatus ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Konfiguriert - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Konfiguriert - durch Benutzer</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nicht konfiguriert</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Nicht konfiguriert - Status unbekannt</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>App anzeigen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Nicht konfiguriert - Bei der Konfiguration ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Konfiguriert - Bei der Wiederherstellung ist ein Fehler aufgetreten</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Fehler beim Wiederherstellen des DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Neue Version verfügbar. &lt;a href=&quot;updatemsg&quot;&gt;Aktualisieren&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Neue Version verfügbar. &lt;a href="updatemsg"&gt;Aktualisieren&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Entwicklungsversion installiert. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aktualisieren&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Entwicklungsversion installiert. &lt;a href="tarvodevbuild"&gt;Aktualisieren&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>Configurar DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>Pulse el botón «Instalar» para completar la configuración.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Se produjo un error al consultar el estado actual de la configuración de DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configurado - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configurado - por el usuario</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>No configurado</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>No configurado - estado desconocido</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Mostrar aplicación</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>No configurado - Se produjo un error de configuración</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configurado - Se produjo un error de restauración</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Error al restaurar el DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Nueva versión disponible. &lt;a href=&quot;updatemsg&quot;&gt;Actualizar&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Nueva versión disponible. &lt;a href="updatemsg"&gt;Actualizar&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Versión de desarrollo instalada. &lt;a href=&quot;tarvodevbuild&quot;&gt;Actualizar&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Versión de desarrollo instalada. &lt;a href="tarvodevbuild"&gt;Actualizar&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>پیکربندی DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>برای تکمیل پیکربندی، دکمه «نصب» را فشار دهید.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>هنگام پرس‌وجوی وضعیت فعلی پیکربندی DNS خطایی رخ داد.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>پیکربندی شده - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>پیکربندی شده - توسط کاربر</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>پیکربندی نشده</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>پیکربندی نشده - وضعیت نامشخص</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>نمایش برنامه</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>پیکربندی نشده - خطایی در پیکربندی رخ داد</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>پیکربندی شده - خطایی در بازیابی رخ داد</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>خطای بازیابی DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>نسخه جدید در دسترس است. &lt;a href=&quot;updatemsg&quot;&gt;به‌روزرسانی&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>نسخه جدید در دسترس است. &lt;a href="updatemsg"&gt;به‌روزرسانی&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>نسخه توسعه نصب شده است. &lt;a href=&quot;tarvodevbuild&quot;&gt;به‌روزرسانی&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>نسخه توسعه نصب شده است. &lt;a href="tarvodevbuild"&gt;به‌روزرسانی&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>Configurer le DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>Cliquez sur le bouton « Installer » pour terminer la configuration.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Une erreur s'est produite lors de la vérification de l'état actuel de la configuration DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configuré - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configuré - par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Non configuré</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Non configuré - état inconnu</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Afficher l'application</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Non configuré - Une erreur de configuration s'est produite</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configuré - Une erreur de restauration s'est produite</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Erreur de restauration du DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Nouvelle version disponible. &lt;a href=&quot;updatemsg&quot;&gt;Mettre à jour&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Nouvelle version disponible. &lt;a href="updatemsg"&gt;Mettre à jour&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Version de développement installée. &lt;a href=&quot;tarvodevbuild&quot;&gt;Mettre à jour&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Version de développement installée. &lt;a href="tarvodevbuild"&gt;Mettre à jour&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>DNS कॉन्फ़िगर करें</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>कॉन्फ़िगरेशन पूरा करने के लिए &quot;इंस्टॉल करें&quot; बटन दबाएँ।</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>कॉन्फ़िगरेशन पूरा करने के लिए "इंस्टॉल करें" बटन दबाएँ।</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -95,11 +95,46 @@
     <name>InitializingScreen</name>
     <message>
         <source>Checking DNS configuration...</source>
-        <translation>DNS कॉन्फ़िगरेशन की जाँच हो रही है...</translation>
+        <translation>DNS कॉन्फ़िगरेशन की जाँच की जा रही है...</translation>
     </message>
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>वर्तमान DNS कॉन्फ़िगरेशन स्थिति की जाँच करते समय एक त्रुटि हुई।</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>कॉन्फ़िगर किया गया - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>कॉन्फ़िगर किया गया - उपयोगकर्ता द्वारा</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>कॉन्फ़िगर नहीं किया गया</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>कॉन्फ़िगर नहीं किया गया - अज्ञात स्थिति</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>ऐप दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>कॉन्फ़िगर नहीं किया गया - कॉन्फ़िगरेशन में त्रुटि हुई</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>कॉन्फ़िगर किया गया - पुनर्स्थापना में त्रुटि हुई</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>DNS पुनर्स्थापना त्रुटि</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>नया संस्करण उपलब्ध है। &lt;a href=&quot;updatemsg&quot;&gt;अपडेट करें&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>नया संस्करण उपलब्ध है। &lt;a href="updatemsg"&gt;अपडेट करें&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>डेवलपमेंट बिल्ड इंस्टॉल है। &lt;a href=&quot;tarvodevbuild&quot;&gt;अपडेट करें&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>डेवलपमेंट बिल्ड इंस्टॉल है। &lt;a href="tarvodevbuild"&gt;अपडेट करें&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

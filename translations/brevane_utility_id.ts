@@ -43,8 +43,8 @@
         <translation>Konfigurasi DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>Tekan tombol &quot;Instal&quot; untuk menyelesaikan konfigurasi.</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Tekan tombol "Instal" untuk menyelesaikan konfigurasi.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Terjadi kesalahan saat memeriksa status konfigurasi DNS saat ini.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Dikonfigurasi - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Dikonfigurasi - Oleh Pengguna</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Tidak Dikonfigurasi</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Tidak Dikonfigurasi - status tidak diketahui</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Tampilkan Aplikasi</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Tidak Dikonfigurasi - Terjadi kesalahan konfigurasi</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Dikonfigurasi - Terjadi kesalahan pemulihan</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Kesalahan pemulihan DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Versi baru tersedia. &lt;a href=&quot;updatemsg&quot;&gt;Perbarui&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Versi baru tersedia. &lt;a href="updatemsg"&gt;Perbarui&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Build pengembangan terpasang. &lt;a href=&quot;tarvodevbuild&quot;&gt;Perbarui&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Build pengembangan terpasang. &lt;a href="tarvodevbuild"&gt;Perbarui&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>Configura DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>Premi il pulsante &quot;Installa&quot; per completare la configurazione.</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Premi il pulsante "Installa" per completare la configurazione.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Si è verificato un errore durante la verifica dello stato attuale della configurazione DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configurato - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configurato - dall'utente</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Non configurato</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Non configurato - stato sconosciuto</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Mostra app</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Non configurato - Si è verificato un errore di configurazione</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configurato - Si è verificato un errore di ripristino</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Errore di ripristino DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Nuova versione disponibile. &lt;a href=&quot;updatemsg&quot;&gt;Aggiorna&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Nuova versione disponibile. &lt;a href="updatemsg"&gt;Aggiorna&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Versione di sviluppo installata. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aggiorna&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Versione di sviluppo installata. &lt;a href="tarvodevbuild"&gt;Aggiorna&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

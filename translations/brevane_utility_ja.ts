@@ -43,7 +43,7 @@
         <translation>DNS の構成</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>構成を完了するには [インストール] ボタンを押してください。</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>現在の DNS 構成の状態を照会中にエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>構成済み - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>構成済み - ユーザーによる構成</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未構成</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>未構成 - 状態不明</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>アプリを表示</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>未構成 - 構成エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>構成済み - 復元エラーが発生しました</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>DNS の復元エラー</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>新しいバージョンがあります。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>新しいバージョンがあります。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>開発ビルドがインストールされています。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>開発ビルドがインストールされています。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>DNS 구성</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>구성을 완료하려면 &quot;설치&quot; 버튼을 누르세요.</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>구성을 완료하려면 "설치" 버튼을 누르세요.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>현재 DNS 구성 상태를 조회하는 중 오류가 발생했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>구성됨 - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>구성됨 - 사용자가 구성</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>구성되지 않음</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>구성되지 않음 - 알 수 없는 상태</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>앱 표시</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>구성되지 않음 - 구성 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>구성됨 - 복원 오류가 발생했습니다</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>DNS 복원 오류</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>새 버전을 사용할 수 있습니다. &lt;a href=&quot;updatemsg&quot;&gt;업데이트&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>새 버전을 사용할 수 있습니다. &lt;a href="updatemsg"&gt;업데이트&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>개발 빌드가 설치되어 있습니다. &lt;a href=&quot;tarvodevbuild&quot;&gt;업데이트&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>개발 빌드가 설치되어 있습니다. &lt;a href="tarvodevbuild"&gt;업데이트&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

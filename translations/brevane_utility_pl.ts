@@ -43,7 +43,7 @@
         <translation>Konfiguruj DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>Naciśnij przycisk „Zainstaluj”, aby dokończyć konfigurację.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Podczas sprawdzania bieżącego stanu konfiguracji DNS wystąpił błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Skonfigurowano - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Skonfigurowano - przez użytkownika</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nieskonfigurowano</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Nieskonfigurowano - stan nieznany</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Pokaż aplikację</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Nieskonfigurowano - wystąpił błąd konfiguracji</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Skonfigurowano - wystąpił błąd przywracania</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Błąd przywracania DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Dostępna jest nowa wersja. &lt;a href=&quot;updatemsg&quot;&gt;Aktualizuj&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Dostępna jest nowa wersja. &lt;a href="updatemsg"&gt;Aktualizuj&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Zainstalowano wersję deweloperską. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aktualizuj&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Zainstalowano wersję deweloperską. &lt;a href="tarvodevbuild"&gt;Aktualizuj&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

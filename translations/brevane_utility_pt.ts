@@ -43,8 +43,8 @@
         <translation>Configurar DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>Clique no botão &quot;Instalar&quot; para concluir a configuração.</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Clique no botão "Instalar" para concluir a configuração.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Ocorreu um erro ao consultar o estado atual da configuração de DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configurado - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configurado - pelo usuário</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Não configurado</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Não configurado - estado desconhecido</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Mostrar aplicativo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Não configurado - Ocorreu um erro de configuração</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configurado - Ocorreu um erro de restauração</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Erro ao restaurar o DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Nova versão disponível. &lt;a href=&quot;updatemsg&quot;&gt;Atualizar&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Nova versão disponível. &lt;a href="updatemsg"&gt;Atualizar&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Versão de desenvolvimento instalada. &lt;a href=&quot;tarvodevbuild&quot;&gt;Atualizar&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Versão de desenvolvimento instalada. &lt;a href="tarvodevbuild"&gt;Atualizar&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

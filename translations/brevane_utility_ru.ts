@@ -43,7 +43,7 @@
         <translation>Настройка DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>Нажмите кнопку «Установить», чтобы завершить настройку.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>При запросе текущего состояния конфигурации DNS произошла ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Настроено - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Настроено - пользователем</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Не настроено</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Не настроено - состояние неизвестно</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Показать приложение</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Не настроено - произошла ошибка настройки</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Настроено - произошла ошибка восстановления</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Ошибка восстановления DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Доступна новая версия. &lt;a href=&quot;updatemsg&quot;&gt;Обновить&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Доступна новая версия. &lt;a href="updatemsg"&gt;Обновить&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Установлена сборка для разработки. &lt;a href=&quot;tarvodevbuild&quot;&gt;Обновить&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Установлена сборка для разработки. &lt;a href="tarvodevbuild"&gt;Обновить&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>DNS'i Yapılandır</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>Yapılandırmayı tamamlamak için &quot;Yükle&quot; düğmesine basın.</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Yapılandırmayı tamamlamak için "Yükle" düğmesine basın.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Geçerli DNS yapılandırma durumu sorgulanırken bir hata oluştu.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Yapılandırıldı - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Yapılandırıldı - Kullanıcı Tarafından</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Yapılandırılmadı</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Yapılandırılmadı - bilinmeyen durum</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Uygulamayı Göster</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Yapılandırılmadı - Bir yapılandırma hatası oluştu</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Yapılandırıldı - Bir geri yükleme hatası oluştu</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>DNS geri yükleme hatası</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Yeni sürüm mevcut. &lt;a href=&quot;updatemsg&quot;&gt;Güncelle&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Yeni sürüm mevcut. &lt;a href="updatemsg"&gt;Güncelle&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Geliştirme sürümü yüklü. &lt;a href=&quot;tarvodevbuild&quot;&gt;Güncelle&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Geliştirme sürümü yüklü. &lt;a href="tarvodevbuild"&gt;Güncelle&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>Налаштування DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>Натисніть кнопку «Установити», щоб завершити налаштування.</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Під час запиту поточного стану конфігурації DNS сталася помилка.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Налаштовано - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Налаштовано - користувачем</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Не налаштовано</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Не налаштовано - стан невідомий</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Показати застосунок</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Не налаштовано - сталася помилка налаштування</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Налаштовано - сталася помилка відновлення</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Помилка відновлення DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Доступна нова версія. &lt;a href=&quot;updatemsg&quot;&gt;Оновити&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Доступна нова версія. &lt;a href="updatemsg"&gt;Оновити&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Установлено збірку для розробки. &lt;a href=&quot;tarvodevbuild&quot;&gt;Оновити&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Установлено збірку для розробки. &lt;a href="tarvodevbuild"&gt;Оновити&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

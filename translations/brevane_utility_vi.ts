@@ -43,8 +43,8 @@
         <translation>Cấu hình DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>Nhấn nút &quot;Cài đặt&quot; để hoàn tất cấu hình.</translation>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Nhấn nút "Cài đặt" để hoàn tất cấu hình.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Đã xảy ra lỗi khi truy vấn trạng thái cấu hình DNS hiện tại.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Đã cấu hình - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Đã cấu hình - Bởi người dùng</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Chưa cấu hình</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Chưa cấu hình - trạng thái không xác định</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Hiện ứng dụng</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Chưa cấu hình - Đã xảy ra lỗi cấu hình</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Đã cấu hình - Đã xảy ra lỗi khôi phục</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>Lỗi khôi phục DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Có phiên bản mới. &lt;a href=&quot;updatemsg&quot;&gt;Cập nhật&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Có phiên bản mới. &lt;a href="updatemsg"&gt;Cập nhật&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>Đã cài bản phát triển. &lt;a href=&quot;tarvodevbuild&quot;&gt;Cập nhật&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Đã cài bản phát triển. &lt;a href="tarvodevbuild"&gt;Cập nhật&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

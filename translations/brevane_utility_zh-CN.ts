@@ -43,7 +43,7 @@
         <translation>配置 DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>按“安装”按钮完成配置。</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>查询当前 DNS 配置状态时出错。</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>已配置 - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>已配置 - 由用户配置</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未配置</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>未配置 - 状态未知</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>显示应用</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>未配置 - 发生配置错误</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>已配置 - 发生还原错误</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>还原 DNS 出错</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>有新版本可用。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>有新版本可用。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>已安装开发版本。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>已安装开发版本。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

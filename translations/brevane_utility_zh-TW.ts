@@ -43,7 +43,7 @@
         <translation>設定 DNS</translation>
     </message>
     <message>
-        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <source>Press the "Install" button to complete the configuration.</source>
         <translation>請按「安裝」按鈕以完成設定。</translation>
     </message>
     <message>
@@ -100,6 +100,41 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>查詢目前的 DNS 設定狀態時發生錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>已設定 - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>已設定 - 由使用者設定</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>未設定 - 狀態不明</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>顯示應用程式</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>未設定 - 發生設定錯誤</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>已設定 - 發生還原錯誤</translation>
     </message>
 </context>
 <context>
@@ -251,12 +286,12 @@
         <translation>還原 DNS 時發生錯誤</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>有新版本可用。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>有新版本可用。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>已安裝開發版本。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>已安裝開發版本。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

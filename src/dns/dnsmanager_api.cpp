@@ -9,6 +9,7 @@
 #include "apilog.h"
 #include "commandlineoptions.h"
 #include "serviceendpoints.h"
+#include "servicetls.h"
 #include "settingsstore.h"
 #include "vnerror.h"
 
@@ -60,15 +61,15 @@ QString encodedQueryValue(const QString& value)
 QNetworkReply* DnsManager::requestDnsProfile(int transferTimeout)
 {
     QString query = QStringLiteral("uid=") + encodedQueryValue(resolverId);
-    const QString clientName = SettingsStore::clientName();
-    if (!clientName.isEmpty())
-        query += QStringLiteral("&client_id=") + encodedQueryValue(clientName);
+    if (!requestClientName.isEmpty())
+        query += QStringLiteral("&client_id=") + encodedQueryValue(requestClientName);
 
     QUrl url(ServiceEndpoints::serviceApiUrl(), QUrl::TolerantMode);
     url.setQuery(query, QUrl::StrictMode);
 
     QNetworkRequest request(url);
     request.setTransferTimeout(ServiceEndpoints::transferTimeout(transferTimeout));
+    request.setSslConfiguration(serviceTlsConfiguration());
 
     qInfo() << "Retrieving DNS profile for resolverId" << resolverId;
     return networkAccessManager.post(request, QByteArray());
@@ -212,6 +213,7 @@ void DnsManager::checkUserConfiguredDns(quint64 generation)
                    QUrl::TolerantMode);
     QNetworkRequest request(url);
     request.setTransferTimeout(ServiceEndpoints::transferTimeout(30000));
+    request.setSslConfiguration(serviceTlsConfiguration());
 
     qInfo() << "Checking with" << url.toString() << "for user-configured DNS setup";
     QNetworkReply* reply = networkAccessManager.get(request);

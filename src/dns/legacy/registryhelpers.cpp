@@ -6,13 +6,9 @@
 
 namespace LegacyAppSupport {
 
-const std::wstring kBrevaneKey = L"SOFTWARE\\Brevane";
-const std::wstring kLastChangedInterface = L"LastChangedInterface";
-const std::wstring kLastChangedInterfaceKey = kBrevaneKey + L"\\" + kLastChangedInterface;
-const std::wstring kLastChangedInterfaceIpv4Key = kLastChangedInterfaceKey + L"\\ipv4";
-const std::wstring kLastChangedInterfaceIpv6Key = kLastChangedInterfaceKey + L"\\ipv6";
-const std::wstring kConfiguredDnsServers = L"ConfiguredDnsServers";
-const std::wstring kConfiguredDnsServersKey = kBrevaneKey + L"\\" + kConfiguredDnsServers;
+// Spelled out: the base key is defined in another file, whose initialisation may come later.
+const std::wstring kLastChangedInterfaceIpv4Key = L"SOFTWARE\\Brevane\\LastChangedInterface\\ipv4";
+const std::wstring kLastChangedInterfaceIpv6Key = L"SOFTWARE\\Brevane\\LastChangedInterface\\ipv6";
 const std::wstring kAutomaticDnsValue = L"automaticDns";
 const std::wstring kPrimaryValue = L"primary";
 const std::wstring kNetworkInterfaceValue = L"networkInterface";
@@ -34,6 +30,18 @@ uint32_t openKey(const std::wstring& path, platform::Handle& key)
 }
 
 } // namespace
+
+std::wstring registryText(const uint8_t* data, uint32_t size)
+{
+    std::u16string units;
+    for (uint32_t i = 0; i + 1 < size; i += 2) {
+        const char16_t unit = char16_t(data[i] | data[i + 1] << 8);
+        if (unit == 0)
+            break;
+        units += unit;
+    }
+    return QString::fromStdU16String(units).toStdWString();
+}
 
 bool getRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName, uint8_t* data,
                          uint32_t* size)

@@ -5,6 +5,8 @@
 // atomically under a file lock, so all processes that share the folder see one machine.
 #pragma once
 
+#include "platform/text.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +52,8 @@ std::vector<ServiceEntry> services();
 //   "refused <verb> <file> <params>"     the elevation prompt was refused (knob "elevation")
 //   "process <application> | <commandLine>"   CreateProcess started a program
 //   "messagebox <title> | <text>"
+//   "netsh [<arg>]...", "ipconfig [<arg>]..."  the system folder's stand-in tools ran, with
+//                                               each argument they were given in brackets
 std::vector<std::string> journal();
 void clearJournal();
 void appendJournal(const std::string& line);
@@ -81,6 +85,34 @@ struct TrailerInfo {
 };
 std::optional<TrailerInfo> readTrailer(const std::string& path);
 
+// ---------------------------------------------------------------- network adapters
+// What GetAdaptersAddresses, GetIfTable2 and GetIpForwardTable report, kept in
+// "<root>/adapters.txt". Addresses are texts of either family; each query lists those of its
+// own family. Knobs make the calls fail:
+//   "iphelper.adapters.error"=<code>   GetAdaptersAddresses
+//   "iphelper.iftable.error"=<code>    GetIfTable2
+//   "iphelper.forward.error"=<code>    GetIpForwardTable, the size query included
+//   "iphelper.forward.read.error"=<code>   GetIpForwardTable with a buffer only
+//   "sysdir.error"=<code>              GetSystemDirectory answers 0 with that last error
+struct AdapterEntry {
+    uint32_t ifIndex = 0;
+    uint32_t ipv6IfIndex = 0;
+    std::string adapterName;  // the GUID text in braces
+    std::wstring friendlyName;
+    bool connectorPresent = true;
+    std::optional<uint32_t> routeMetric = 25; // its IPv4 route's metric; none: no route
+    std::vector<std::string> unicast;
+    std::vector<std::string> anycast;
+    std::vector<std::string> multicast;
+    std::vector<std::string> dnsServers;
+};
+void setAdapters(const std::vector<AdapterEntry>& adapters);
+std::vector<AdapterEntry> adapters();
+
+// Copies a program (the stand-in netsh.exe or ipconfig.exe, say) into the system folder under
+// `name`, executable.
+bool installSystemProgram(const std::string& sourcePath, const std::string& name);
+
 // ---------------------------------------------------------------- the process itself
 // True when this process counts as administrator: knob "admin"="1", or it was started through
 // the stand-in shell with verb "runas" (BREVANE_STANDIN_ELEVATED=1 in its environment).
@@ -94,7 +126,7 @@ void reportExitCode(uint32_t code);
 std::string systemDirectory();
 
 // Wide/UTF-8 conversions used throughout the stand-in.
-std::string toUtf8(const std::wstring& text);
-std::wstring fromUtf8(const std::string& text);
+using platform::fromUtf8;
+using platform::toUtf8;
 
 } // namespace platform::standin
