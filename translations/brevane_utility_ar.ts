@@ -43,8 +43,8 @@
         <translation>إعداد DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>اضغط على زر "تثبيت" لإكمال الإعداد.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>اضغط على زر &quot;تثبيت&quot; لإكمال الإعداد.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -325,12 +325,39 @@
         <translation>خطأ في استعادة DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>يتوفر إصدار جديد. &lt;a href="updatemsg"&gt;تحديث&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>يتوفر إصدار جديد. &lt;a href=&quot;updatemsg&quot;&gt;تحديث&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>إصدار تطوير مثبّت. &lt;a href="tarvodevbuild"&gt;تحديث&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>إصدار تطوير مثبّت. &lt;a href=&quot;tarvodevbuild&quot;&gt;تحديث&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>Konfigurovat DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Konfiguraci dokončíte stisknutím tlačítka „Instalovat“.</translation>
     </message>
     <message>
@@ -325,12 +325,39 @@
         <translation>Chyba obnovení DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Je k dispozici nová verze. &lt;a href="updatemsg"&gt;Aktualizovat&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Je k dispozici nová verze. &lt;a href=&quot;updatemsg&quot;&gt;Aktualizovat&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Je nainstalováno vývojové sestavení. &lt;a href="tarvodevbuild"&gt;Aktualizovat&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Je nainstalováno vývojové sestavení. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aktualizovat&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrat vše</translation>
     </message>
 </context>
 <context>

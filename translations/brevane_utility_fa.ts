@@ -43,7 +43,7 @@
         <translation>پیکربندی DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>برای تکمیل پیکربندی، دکمه «نصب» را فشار دهید.</translation>
     </message>
     <message>
@@ -325,12 +325,39 @@
         <translation>خطای بازیابی DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>نسخه جدید در دسترس است. &lt;a href="updatemsg"&gt;به‌روزرسانی&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>نسخه جدید در دسترس است. &lt;a href=&quot;updatemsg&quot;&gt;به‌روزرسانی&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>نسخه توسعه نصب شده است. &lt;a href="tarvodevbuild"&gt;به‌روزرسانی&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>نسخه توسعه نصب شده است. &lt;a href=&quot;tarvodevbuild&quot;&gt;به‌روزرسانی&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>واگرد</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>برش</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>رونوشت</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>چسباندن</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>انتخاب همه</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>DNS कॉन्फ़िगर करें</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>कॉन्फ़िगरेशन पूरा करने के लिए "इंस्टॉल करें" बटन दबाएँ।</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>कॉन्फ़िगरेशन पूरा करने के लिए &quot;इंस्टॉल करें&quot; बटन दबाएँ।</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -325,12 +325,39 @@
         <translation>DNS पुनर्स्थापना त्रुटि</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>नया संस्करण उपलब्ध है। &lt;a href="updatemsg"&gt;अपडेट करें&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>नया संस्करण उपलब्ध है। &lt;a href=&quot;updatemsg&quot;&gt;अपडेट करें&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>डेवलपमेंट बिल्ड इंस्टॉल है। &lt;a href="tarvodevbuild"&gt;अपडेट करें&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>डेवलपमेंट बिल्ड इंस्टॉल है। &lt;a href=&quot;tarvodevbuild&quot;&gt;अपडेट करें&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>काटें</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>Налаштування DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Натисніть кнопку «Установити», щоб завершити налаштування.</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Enter Optional Client Name</source>
-        <translation>Ім'я клієнта (необов'язково)</translation>
+        <translation>Ім&apos;я клієнта (необов&apos;язково)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -325,12 +325,39 @@
         <translation>Помилка відновлення DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Доступна нова версія. &lt;a href="updatemsg"&gt;Оновити&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Доступна нова версія. &lt;a href=&quot;updatemsg&quot;&gt;Оновити&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Установлено збірку для розробки. &lt;a href="tarvodevbuild"&gt;Оновити&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Установлено збірку для розробки. &lt;a href=&quot;tarvodevbuild&quot;&gt;Оновити&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Виділити все</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>配置 DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>按“安装”按钮完成配置。</translation>
     </message>
     <message>
@@ -325,12 +325,39 @@
         <translation>还原 DNS 出错</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>有新版本可用。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>有新版本可用。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>已安装开发版本。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>已安装开发版本。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
     </message>
 </context>
 <context>

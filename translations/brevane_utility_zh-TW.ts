@@ -43,7 +43,7 @@
         <translation>設定 DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>請按「安裝」按鈕以完成設定。</translation>
     </message>
     <message>
@@ -325,12 +325,39 @@
         <translation>還原 DNS 時發生錯誤</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>有新版本可用。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>有新版本可用。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>已安裝開發版本。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>已安裝開發版本。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
     </message>
 </context>
 <context>
