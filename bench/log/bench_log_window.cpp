@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round) {
             const Timing t = openLogWindow(mainWindow, &engine);
             shown.push_back(t.shown);
-            arrived.push_back(t.textArrived);
+            arrived.push_back(t.textSet);
         }
         std::sort(shown.begin(), shown.end());
         std::sort(arrived.begin(), arrived.end());
