@@ -98,7 +98,7 @@ Rectangle {
             height: 40
             radius: 100
             color: UIStyle.inputPanelBackgroundColor
-            enabled: !isConfigured && VnEngine.isNativeModeSupported()
+            enabled: !preferences.isConfigured && VnEngine.isNativeModeSupported()
 
             Label {
                 id: modeText
@@ -119,7 +119,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 anchors.rightMargin: 16
-                width: parent.width * inputControlWidthFactor
+                width: parent.width * preferences.inputControlWidthFactor
                 model: [qsTr("Managed"), qsTr("Native")]
                 currentIndex: appSettings.mode
                 Accessible.name: modeText.text
@@ -136,7 +136,7 @@ Rectangle {
             height: 40
             radius: 100
             color: UIStyle.inputPanelBackgroundColor
-            enabled: !isConfigured
+            enabled: !preferences.isConfigured
 
             Label {
                 id: protocolText
@@ -157,7 +157,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 anchors.rightMargin: 16
-                width: parent.width * inputControlWidthFactor
+                width: parent.width * preferences.inputControlWidthFactor
                 model: [qsTr("DoH"), qsTr("DoH3")]
                 currentIndex: appSettings.protocol
                 Accessible.name: protocolText.text
@@ -194,7 +194,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 anchors.rightMargin: 16
-                width: parent.width * inputControlWidthFactor
+                width: parent.width * preferences.inputControlWidthFactor
                 model: languagesModel
                 textRole: "name"
                 valueRole: "code"
