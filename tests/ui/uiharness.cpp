@@ -215,7 +215,8 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
     }
     window->requestActivate();
     if (scenario.value(QStringLiteral("waitForAnswer"), true).toBool() == false) {
-        QTest::qWaitForWindowExposed(window);
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning() << "startApp: the window was not exposed";
         return window;
     }
     QElapsedTimer waited;
