@@ -10,8 +10,8 @@ UiTestCase {
 
     function shot(name) {
         // Animations (the stack's transitions, the switches' knobs) come to rest first.
+        // (grabWindow renders a fresh frame itself.)
         wait(450)
-        waitForRendering(window.contentItem)
         verify(Harness.screenshot(language + "/" + name), "no screenshot " + name)
     }
 

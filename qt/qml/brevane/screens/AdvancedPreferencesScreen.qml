@@ -75,6 +75,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: launchAtStartupToggle.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Launch on Startup")
                 color: UIStyle.textColor
@@ -118,6 +121,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: trayIconToggle.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Show Tray Status Icon")
                 color: UIStyle.textColor
@@ -159,6 +165,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: closeToTrayToggle.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Close to Tray")
                 color: closeToTrayPanel.enabled ? UIStyle.textColor : UIStyle.disabledColor

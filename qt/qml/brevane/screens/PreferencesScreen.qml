@@ -106,6 +106,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: modeCombo.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Mode")
                 color: UIStyle.textColor
@@ -144,6 +147,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: protocolCombo.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("DNS Protocol")
                 color: UIStyle.textColor
@@ -181,6 +187,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: languageCombo.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Language")
                 color: UIStyle.textColor

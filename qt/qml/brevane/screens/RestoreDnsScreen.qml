@@ -259,6 +259,8 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.StyledText
+                // A long translation wraps rather than runs under the tool buttons.
+                wrapMode: Text.WordWrap
                 color: "#e3c31b"
                 linkColor: "#e3c31b"
                 font.pixelSize: UIStyle.fontSizeFooterSmall
