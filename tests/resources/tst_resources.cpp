@@ -287,12 +287,14 @@ void TestResources::moduleListsNoOtherType()
     QStringList unknown;
     for (const QByteArray& raw : qmldir.readAll().split('\n')) {
         const QList<QByteArray> words = raw.simplified().split(' ');
-        if (words.size() < 3 || !words.at(words.size() - 2).contains('.')) continue;
+        if (words.size() < 3 || !words.at(words.size() - 2).contains('.'))
+            continue;
         const QByteArray type = words.at(words.size() - 3);
         bool known = false;
         for (const auto& t : kModuleTypes)
             known = known || type == t.type;
-        if (!known) unknown << QString::fromUtf8(raw);
+        if (!known)
+            unknown << QString::fromUtf8(raw);
     }
     QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1String(", "))));
 }
