@@ -49,7 +49,14 @@ if(Qt6_VERSION VERSION_LESS 6.5)
     find_package(Qt6 REQUIRED COMPONENTS LabsSettings Core5Compat)
 else()
     set(BREVANE_QML_COMPAT_FORM qt6.5)
-    find_package(Qt6 REQUIRED COMPONENTS QmlCore QuickEffectsPrivate)
+    find_package(Qt6 REQUIRED COMPONENTS QmlCore)
+    # QtQuick.Effects is an internal module of Qt's own; without its package a deployment has to
+    # be told to carry it.
+    find_package(Qt6 QUIET COMPONENTS QuickEffectsPrivate)
+    if(NOT TARGET Qt6::QuickEffectsPrivate)
+        message(WARNING "Qt's QtQuick.Effects module (QuickEffectsPrivate) was not found: deploy "
+                        "QtQuick/Effects with the utility, its window background needs it")
+    endif()
 endif()
 set(BREVANE_QML_SINGLETONS
     screens/components/UIStyle.qml

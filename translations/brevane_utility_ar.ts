@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>سجل التطبيق</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>سجل التطبيق السابق</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>سجل مدير DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>سجل مدير DNS السابق</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>قائمة خيارات عرض السجل وتصديره</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>التفاف الأسطر</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>الأخطاء فقط</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>تصدير السجلات...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>جارٍ تحميل ملف السجل المطلوب...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Protokol aplikace</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Předchozí protokol aplikace</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Protokol správce DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Předchozí protokol správce DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Nabídka zobrazení a exportu protokolu</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Zalamovat řádky</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Pouze chyby</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exportovat protokoly...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Načítání požadovaného souboru protokolu...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>App-Protokoll</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Vorheriges App-Protokoll</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS-Manager-Protokoll</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Vorheriges DNS-Manager-Protokoll</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menü für Protokollanzeige und Export</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Nur Fehler</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Protokolle exportieren...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Angefordertes Protokoll wird geladen...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Registro de la aplicación</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Registro anterior de la aplicación</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Registro del administrador de DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Registro anterior del administrador de DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menú de visualización y exportación del registro</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Solo errores</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exportar registros...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Cargando el archivo de registro solicitado...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

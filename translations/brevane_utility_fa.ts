@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>گزارش برنامه</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>گزارش قبلی برنامه</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>گزارش مدیر DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>گزارش قبلی مدیر DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>منوی نمایش و صدور گزارش</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>شکستن خطوط</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>فقط خطاها</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>صدور گزارش‌ها...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>در حال بارگیری فایل گزارش درخواست‌شده...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

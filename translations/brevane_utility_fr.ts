@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Journal de l'app</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Journal précédent de l'app</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Journal du gestionnaire DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Journal précédent du gestionnaire DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu d'affichage et d'exportation du journal</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Retour à la ligne</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Erreurs uniquement</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exporter les journaux...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Chargement du journal demandé...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

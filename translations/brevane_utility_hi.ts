@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>ऐप लॉग</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>पिछला ऐप लॉग</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS प्रबंधक लॉग</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>पिछला DNS प्रबंधक लॉग</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>लॉग प्रदर्शन और निर्यात मेनू</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>शब्द रैप</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>केवल त्रुटियाँ</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>लॉग निर्यात करें...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>अनुरोधित लॉग फ़ाइल लोड हो रही है...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Log Aplikasi</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Log Aplikasi Sebelumnya</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Log Pengelola DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Log Pengelola DNS Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu tampilan dan ekspor log</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Bungkus Kata</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Hanya Kesalahan</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Ekspor Log...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Memuat file log yang diminta...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

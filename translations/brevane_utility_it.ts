@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Registro dell'app</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Registro precedente dell'app</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Registro del gestore DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Registro precedente del gestore DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu di visualizzazione ed esportazione del registro</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>A capo automatico</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Solo errori</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Esporta registri...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Caricamento del file di registro richiesto...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>アプリのログ</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>以前のアプリのログ</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS マネージャーのログ</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>以前の DNS マネージャーのログ</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>ログの表示とエクスポートのメニュー</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>折り返し</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>エラーのみ</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>ログをエクスポート...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>要求されたログ ファイルを読み込んでいます...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>앱 로그</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>이전 앱 로그</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS 관리자 로그</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>이전 DNS 관리자 로그</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>로그 표시 및 내보내기 메뉴</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>자동 줄 바꿈</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>오류만</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>로그 내보내기...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>요청한 로그 파일을 불러오는 중...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Poprzedni dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Dziennik menedżera DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Poprzedni dziennik menedżera DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu wyświetlania i eksportu dziennika</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Zawijanie wierszy</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Tylko błędy</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Eksportuj dzienniki...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Wczytywanie żądanego pliku dziennika...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Registro do app</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Registro anterior do app</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Registro do gerenciador de DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Registro anterior do gerenciador de DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu de exibição e exportação do registro</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Quebra de linha</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Somente erros</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exportar registros...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Carregando o arquivo de registro solicitado...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Журнал приложения</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Предыдущий журнал приложения</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Журнал диспетчера DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Предыдущий журнал диспетчера DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Меню отображения и экспорта журнала</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Перенос строк</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Только ошибки</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Экспорт журналов...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Загрузка запрошенного файла журнала...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

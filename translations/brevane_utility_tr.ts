@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Uygulama Günlüğü</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Önceki Uygulama Günlüğü</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS Yöneticisi Günlüğü</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Önceki DNS Yöneticisi Günlüğü</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Günlük görüntüleme ve dışa aktarma menüsü</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Sözcük Kaydırma</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Yalnızca Hatalar</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Günlükleri Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>İstenen günlük dosyası yükleniyor...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

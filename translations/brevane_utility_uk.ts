@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Журнал застосунку</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Попередній журнал застосунку</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Журнал менеджера DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Попередній журнал менеджера DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Меню відображення та експорту журналу</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Перенесення рядків</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Лише помилки</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Експортувати журнали...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Завантаження запитаного файлу журналу...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

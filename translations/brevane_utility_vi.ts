@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Nhật ký ứng dụng</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Nhật ký ứng dụng trước</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Nhật ký trình quản lý DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Nhật ký trình quản lý DNS trước</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu hiển thị và xuất nhật ký</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Ngắt dòng</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Chỉ lỗi</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Xuất nhật ký...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Đang tải tệp nhật ký được yêu cầu...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>应用日志</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>上一个应用日志</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS 管理器日志</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>上一个 DNS 管理器日志</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>日志显示和导出菜单</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>仅错误</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>导出日志...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>正在加载所请求的日志文件...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

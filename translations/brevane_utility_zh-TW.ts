@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>應用程式記錄</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>上一個應用程式記錄</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS 管理員記錄</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>上一個 DNS 管理員記錄</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>記錄顯示與匯出選單</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>僅限錯誤</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>匯出記錄...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>正在載入要求的記錄檔...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>

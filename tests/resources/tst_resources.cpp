@@ -2,7 +2,10 @@
 // and the core refer to is present and usable (images decode, the font registers, every
 // translation loads).
 
+#include "../qml/fakeengine.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
@@ -82,6 +85,8 @@ private slots:
 void TestResources::mainWindowLoadsFromModule()
 {
     QQmlApplicationEngine engine;
+    QTemporaryDir settingsDir;
+    FakeEngine::install(&engine, settingsDir.filePath(QStringLiteral("brevane_utility.ini")));
     QList<QQmlError> warnings;
     connect(&engine, &QQmlEngine::warnings, this,
             [&warnings](const QList<QQmlError>& w) { warnings += w; });
