@@ -19,6 +19,14 @@ get_filename_component(BREVANE_TRANSLATION_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}
 # qmldir entry without its document would break the import of the whole module.
 set(BREVANE_QML_DOCUMENTS
     Main.qml
+    screens/components/VnButton.qml
+    screens/components/VnComboBox.qml
+    screens/components/VnMenu.qml
+    screens/components/VnMenuItem.qml
+    screens/components/VnMessage.qml
+    screens/components/VnTextField.qml
+    screens/components/VnToolButton.qml
+    screens/components/VnSwitch.qml
     screens/components/UIStyle.qml
     screens/AdvancedPreferencesScreen.qml
     screens/ConfigureDnsScreen.qml
