@@ -25,7 +25,7 @@ public:
     };
 
     // `watched` (with its descendants) is what must be idle before an answer counts.
-    explicit AnswerRecorder(QObject* watched) : watched(watched) {}
+    explicit AnswerRecorder(QObject* watchedObject) : watched(watchedObject) {}
 
     template <typename Sender, typename Signal>
     void record(Sender* sender, Signal signal, const char* name)
