@@ -20,7 +20,29 @@ get_filename_component(BREVANE_TRANSLATION_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}
 set(BREVANE_QML_DOCUMENTS
     Main.qml
     screens/components/UIStyle.qml
+    screens/AdvancedPreferencesScreen.qml
+    screens/ConfigureDnsScreen.qml
+    screens/InitializingScreen.qml
+    screens/PreferencesScreen.qml
+    screens/RestoreDnsScreen.qml
+    screens/LogViewerScreen.qml
 )
+# Documents with one form per Qt version, relative to qt/qml/brevane/compat/<form>/; each lands
+# under its path here, so users never see which form was built.
+set(BREVANE_QML_VERSIONED_DOCUMENTS
+    screens/components/VnSettings.qml
+    screens/components/VnBackgroundMask.qml
+)
+# QtCore's Settings and QtQuick.Effects' MultiEffect exist from Qt 6.5 on; before that the settings
+# come from Qt.labs.settings and the mask from Qt5Compat. Finding the QML modules here lets a
+# deployment (windeployqt, a static build) carry them.
+if(Qt6_VERSION VERSION_LESS 6.5)
+    set(BREVANE_QML_COMPAT_FORM qt6.4)
+    find_package(Qt6 REQUIRED COMPONENTS LabsSettings Core5Compat)
+else()
+    set(BREVANE_QML_COMPAT_FORM qt6.5)
+    find_package(Qt6 REQUIRED COMPONENTS QmlCore QuickEffectsPrivate)
+endif()
 set(BREVANE_QML_SINGLETONS
     screens/components/UIStyle.qml
 )
@@ -99,6 +121,21 @@ function(_brevane_define_translations)
     endif()
 endfunction()
 
+# The web pages that the screens open, on the hosts of the build's cache values, as a JavaScript
+# library beside the screens ("screens/webpages.js"). The hosts end up inside script strings, so
+# only host names (with an optional port) are accepted.
+set(_BREVANE_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+function(_brevane_generate_web_pages out_var)
+    foreach(var BREVANE_DOCS_HOST BREVANE_WEB_HOST)
+        if(NOT "${${var}}" MATCHES "^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?$")
+            message(FATAL_ERROR "${var} must be a host name, optionally with a port: '${${var}}'")
+        endif()
+    endforeach()
+    set(out "${CMAKE_BINARY_DIR}/brevane_generated/screens/webpages.js")
+    configure_file("${_BREVANE_CMAKE_DIR}/webpages.js.in" "${out}" @ONLY)
+    set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
 # The static libraries; called once, from the top-level CMakeLists.txt.
 function(brevane_define_resource_libraries)
     _brevane_define_translations()
@@ -147,10 +184,18 @@ function(brevane_define_resource_libraries)
         set_source_files_properties("${path}" PROPERTIES QT_RESOURCE_ALIAS "${f}")
         list(APPEND qml_files "${path}")
     endforeach()
+    foreach(f IN LISTS BREVANE_QML_VERSIONED_DOCUMENTS)
+        set(path "${BREVANE_QML_SOURCE_DIR}/compat/${BREVANE_QML_COMPAT_FORM}/${f}")
+        set_source_files_properties("${path}" PROPERTIES QT_RESOURCE_ALIAS "${f}")
+        list(APPEND qml_files "${path}")
+    endforeach()
     foreach(f IN LISTS BREVANE_QML_SINGLETONS)
         set_source_files_properties("${BREVANE_QML_SOURCE_DIR}/${f}" PROPERTIES
             QT_QML_SINGLETON_TYPE TRUE)
     endforeach()
+    _brevane_generate_web_pages(web_pages)
+    set_source_files_properties("${web_pages}" PROPERTIES QT_RESOURCE_ALIAS "screens/webpages.js")
+    list(APPEND qml_files "${web_pages}")
     set(dir_files "")
     foreach(f IN LISTS BREVANE_QML_DIRECTORY_FILES)
         set(path "${BREVANE_QML_SOURCE_DIR}/${f}")

@@ -1,11 +1,119 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and starts the utility (under Xvfb when there is no display).
+# Installs what is needed, builds the utility for the stand-in service and starts both: the
+# stand-in service API on loopback (HTTPS, verified against a certificate authority made for this
+# build alone) and the utility (under Xvfb when there is no display), on a stand-in machine of
+# its own. Quitting the utility stops the service. Arguments go to the utility (e.g. --verbose).
+#
+# Everything lives in build-demo/: the build, tls/ (the authority's certificate, the service's
+# certificate and key), machine/ (the stand-in machine), home/ (the utility's settings and log).
+# Delete machine/ and home/ to start again as a new user.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+demo="$top/build-demo"
+tls="$demo/tls"
+jobs="${BREVANE_BUILD_JOBS:-$(nproc)}"
+
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" -DBREVANE_BUILD_TESTS=OFF
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "$top/build/brevane_utility" "$@"
-else
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$top/build/brevane_utility" "$@"
+mkdir -p "$demo" "$tls" "$demo/machine" "$demo/home"
+
+port_is_free() {
+    python3 - "$1" <<'EOF'
+import socket, sys
+s = socket.socket()
+try:
+    s.bind(("127.0.0.1", int(sys.argv[1])))
+except OSError:
+    sys.exit(1)
+EOF
+}
+
+# The port is part of the build (the service hosts are compiled in): keep it while it is free.
+port=$(cat "$demo/port" 2>/dev/null || true)
+if [ -z "$port" ] || ! port_is_free "$port"; then
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    echo "$port" >"$demo/port"
 fi
+
+# A certificate authority for this build alone, limited to loopback names, that signs the
+# service's certificate; its key is destroyed right after, so it can sign nothing else.
+make_authority() {
+    local work
+    work=$(mktemp -d)
+    cat >"$work/ca.cnf" <<'EOF'
+[req]
+distinguished_name = dn
+prompt = no
+x509_extensions = ca
+[dn]
+CN = Brevane stand-in service authority (build-demo)
+[ca]
+basicConstraints = critical, CA:TRUE, pathlen:0
+keyUsage = critical, keyCertSign, cRLSign
+nameConstraints = critical, permitted;IP:127.0.0.0/255.0.0.0, permitted;DNS:localhost
+subjectKeyIdentifier = hash
+EOF
+    cat >"$work/server.cnf" <<'EOF'
+basicConstraints = critical, CA:FALSE
+keyUsage = critical, digitalSignature
+extendedKeyUsage = serverAuth
+subjectAltName = IP:127.0.0.1, DNS:localhost
+authorityKeyIdentifier = keyid
+EOF
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+        -keyout "$work/ca.key" -out "$work/ca.pem" -days 30 -config "$work/ca.cnf" 2>/dev/null
+    openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+        -keyout "$work/server.key" -out "$work/server.csr" -subj "/CN=127.0.0.1" 2>/dev/null
+    openssl x509 -req -in "$work/server.csr" -CA "$work/ca.pem" -CAkey "$work/ca.key" \
+        -CAcreateserial -days 30 -extfile "$work/server.cnf" -out "$work/server.pem" 2>/dev/null
+    chmod 600 "$work/server.key"
+    mv "$work/server.key" "$tls/server.key"
+    mv "$work/server.pem" "$tls/server.pem"
+    mv "$work/ca.pem" "$tls/ca.pem"
+    rm -rf "$work"
+}
+if ! openssl x509 -checkend 86400 -noout -in "$tls/server.pem" >/dev/null 2>&1 \
+    || ! openssl verify -CAfile "$tls/ca.pem" "$tls/server.pem" >/dev/null 2>&1; then
+    make_authority
+fi
+
+# The verification hosts never resolve: DNS counts as not pointed at the service by the user.
+cmake -S "$top" -B "$demo" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBREVANE_BUILD_TESTS=OFF -DBREVANE_BUILD_STANDIN_SERVICE=ON \
+    -DBREVANE_API_HOST="127.0.0.1:$port" \
+    -DBREVANE_VERIFY_HOST=verify.brevane.invalid \
+    -DBREVANE_VERIFY_DEV_HOST=verify-dev.brevane.invalid \
+    -DBREVANE_EXTRA_CA_CERTIFICATE="$tls/ca.pem" >"$demo/configure.log" 2>&1 \
+    || { cat "$demo/configure.log"; exit 1; }
+cmake --build "$demo" --parallel "$jobs" --target brevane_utility brevane_standin_service
+
+export BREVANE_STANDIN_ROOT="$demo/machine" XDG_DATA_HOME="$demo/home"
+
+service_log="$demo/standin-service.log"
+"$demo/tools/standinservice/brevane_standin_service" --port "$port" \
+    --certificate "$tls/server.pem" --key "$tls/server.key" >"$service_log" 2>&1 &
+service=$!
+trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+    grep -q '^listening on' "$service_log" 2>/dev/null && break
+    kill -0 "$service" 2>/dev/null || { cat "$service_log"; exit 1; }
+    sleep 0.1
+done
+grep -q '^listening on' "$service_log" || { echo "the stand-in service did not start"; exit 1; }
+
+cat <<EOF
+Stand-in service on https://127.0.0.1:$port (requests logged to $service_log).
+Resolver IDs it knows:
+  demo-paid       a paid resolver
+  demo-free       a free resolver (the client name is not sent to the daemon)
+  demo-pin        a resolver whose profile demands the deactivation PIN 2580 to restore DNS
+  demo-suspended  the service refuses it with its own message
+Any other ID is rejected as invalid. Quit the utility to stop the service.
+EOF
+
+status=0
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    "$demo/brevane_utility" "$@" || status=$?
+else
+    xvfb-run -a -s "-screen 0 1280x800x24" "$demo/brevane_utility" "$@" || status=$?
+fi
+exit $status

@@ -15,7 +15,7 @@ packages=(
     libarchive-dev libarchive-tools
     googletest libgtest-dev
     g++-mingw-w64-x86-64-posix wine wine64 osslsigncode openssl
-    xvfb xauth
+    xvfb xauth libgl1-mesa-dri x11-utils
 )
 
 missing=()

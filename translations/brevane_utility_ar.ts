@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AdvancedPreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>التفضيلات المتقدمة</translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be enabled</source>
+        <translation>تعذّر تفعيل ميزة التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be disabled</source>
+        <translation>تعذّر تعطيل ميزة التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Please check the diagnostic log for details on the failure.</source>
+        <translation>يرجى مراجعة سجل التشخيص لمعرفة تفاصيل الإخفاق.</translation>
+    </message>
+    <message>
+        <source>Show Tray Status Icon</source>
+        <translation>إظهار أيقونة الحالة في الشريط</translation>
+    </message>
+    <message>
+        <source>Close to Tray</source>
+        <translation>الإغلاق إلى الشريط</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureDnsScreen</name>
+    <message>
+        <source>Configure DNS</source>
+        <translation>إعداد DNS</translation>
+    </message>
+    <message>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>اضغط على زر "تثبيت" لإكمال الإعداد.</translation>
+    </message>
+    <message>
+        <source>The resolver ID seems wrong. Please use the code from the website.</source>
+        <translation>يبدو أن معرّف المحلِّل غير صحيح. يرجى استخدام الرمز الموجود على الموقع.</translation>
+    </message>
+    <message>
+        <source>Paste the Resolver ID that is shown on the website.</source>
+        <translation>الصق معرّف المحلِّل الظاهر على الموقع.</translation>
+    </message>
+    <message>
+        <source>Enter Resolver ID</source>
+        <translation>أدخل معرّف المحلِّل</translation>
+    </message>
+    <message>
+        <source>Enter Optional Client Name</source>
+        <translation>أدخل اسم العميل (اختياري)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>إعداد</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>التفضيلات وسجل التطبيق</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>موقع المساعدة</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>غير مُعَدّ</translation>
+    </message>
+    <message>
+        <source>Not Configured - Open status page</source>
+        <translation>غير مُعَدّ - فتح صفحة الحالة</translation>
+    </message>
+    <message>
+        <source>DNS configuration error</source>
+        <translation>خطأ في إعداد DNS</translation>
+    </message>
+</context>
+<context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>جارٍ التحقق من تهيئة DNS...</translation>
+    </message>
+    <message>
+        <source>An error was encountered while querying the current DNS configuration state.</source>
+        <translation>حدث خطأ أثناء الاستعلام عن حالة إعدادات DNS الحالية.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>مُهيأ - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>مُهيأ - بواسطة المستخدم</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>غير مُهيأ</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>غير مُهيأ - حالة غير معروفة</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>إظهار التطبيق</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>غير مُهيأ - حدث خطأ في التهيئة</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>مُهيأ - حدث خطأ في الاستعادة</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>الوضع</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>مُدار</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>أصلي</translation>
+    </message>
+    <message>
+        <source>DNS Protocol</source>
+        <translation>بروتوكول DNS</translation>
+    </message>
+    <message>
+        <source>DoH</source>
+        <translation>DoH</translation>
+    </message>
+    <message>
+        <source>DoH3</source>
+        <translation>DoH3</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>عرض السجل</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>التفضيلات المتقدمة</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
@@ -30,6 +213,85 @@
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
         <translation>حدث خطأ غير متوقع في التطبيق. يرجى مراجعة السجل لمزيد من التفاصيل.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDnsScreen</name>
+    <message>
+        <source>Restore DNS</source>
+        <translation>استعادة DNS</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Endpoint configured.</source>
+        <translation>تم إعداد نقطة النهاية.</translation>
+    </message>
+    <message>
+        <source>This Deactivation PIN is invalid.</source>
+        <translation>رمز PIN لإلغاء التنشيط هذا غير صالح.</translation>
+    </message>
+    <message>
+        <source>Enter Deactivation PIN</source>
+        <translation>أدخل رمز PIN لإلغاء التنشيط</translation>
+    </message>
+    <message>
+        <source>Enter PIN</source>
+        <translation>أدخل رمز PIN</translation>
+    </message>
+    <message>
+        <source>Disable Brevane</source>
+        <translation>تعطيل Brevane</translation>
+    </message>
+    <message>
+        <source>Reconfigure</source>
+        <translation>إعادة الإعداد</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>التفضيلات وسجل التطبيق</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>موقع المساعدة</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>مُعَدّ</translation>
+    </message>
+    <message>
+        <source>Configured - Open status page</source>
+        <translation>مُعَدّ - فتح صفحة الحالة</translation>
+    </message>
+    <message>
+        <source>Please update the DNS manager utility</source>
+        <translation>يرجى تحديث أداة إدارة DNS</translation>
+    </message>
+    <message>
+        <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
+        <translation>يتوفر تحديث لأداة إدارة DNS (tarvo).  سيُطبَّق التحديث عند استعادة DNS ثم إعداده مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A development build of the DNS manager (tarvo) utility is installed</source>
+        <translation>إصدار تطوير من أداة إدارة DNS (tarvo) مثبّت</translation>
+    </message>
+    <message>
+        <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
+        <translation>لن يستبدل هذا التطبيق إصدار التطوير من tarvo بالإصدار المرفق معه.  يرجى إزالة إصدار التطوير يدويًا إذا كنت تريد إجراء التحديث.</translation>
+    </message>
+    <message>
+        <source>Restore DNS error</source>
+        <translation>خطأ في استعادة DNS</translation>
+    </message>
+    <message>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>يتوفر إصدار جديد. &lt;a href="updatemsg"&gt;تحديث&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>إصدار تطوير مثبّت. &lt;a href="tarvodevbuild"&gt;تحديث&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

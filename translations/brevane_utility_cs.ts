@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>AdvancedPreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Pokročilé předvolby</translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation>Spouštět po přihlášení</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be enabled</source>
+        <translation>Spouštění po přihlášení se nepodařilo zapnout</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be disabled</source>
+        <translation>Spouštění po přihlášení se nepodařilo vypnout</translation>
+    </message>
+    <message>
+        <source>Please check the diagnostic log for details on the failure.</source>
+        <translation>Podrobnosti o chybě najdete v diagnostickém protokolu.</translation>
+    </message>
+    <message>
+        <source>Show Tray Status Icon</source>
+        <translation>Ikona stavu v oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Close to Tray</source>
+        <translation>Zavírat do oznamovací oblasti</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureDnsScreen</name>
+    <message>
+        <source>Configure DNS</source>
+        <translation>Konfigurovat DNS</translation>
+    </message>
+    <message>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Konfiguraci dokončíte stisknutím tlačítka „Instalovat“.</translation>
+    </message>
+    <message>
+        <source>The resolver ID seems wrong. Please use the code from the website.</source>
+        <translation>ID resolveru se zdá být chybné. Použijte prosím kód z webu.</translation>
+    </message>
+    <message>
+        <source>Paste the Resolver ID that is shown on the website.</source>
+        <translation>Vložte ID resolveru, které je zobrazeno na webu.</translation>
+    </message>
+    <message>
+        <source>Enter Resolver ID</source>
+        <translation>Zadejte ID resolveru</translation>
+    </message>
+    <message>
+        <source>Enter Optional Client Name</source>
+        <translation>Volitelný název klienta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurovat</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Předvolby a protokol aplikace</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Web nápovědy</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nenakonfigurováno</translation>
+    </message>
+    <message>
+        <source>Not Configured - Open status page</source>
+        <translation>Nenakonfigurováno – otevřít stránku stavu</translation>
+    </message>
+    <message>
+        <source>DNS configuration error</source>
+        <translation>Chyba konfigurace DNS</translation>
+    </message>
+</context>
+<context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Kontrola konfigurace DNS...</translation>
+    </message>
+    <message>
+        <source>An error was encountered while querying the current DNS configuration state.</source>
+        <translation>Při zjišťování aktuálního stavu konfigurace DNS došlo k chybě.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Nakonfigurováno - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Nakonfigurováno - uživatelem</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Nenakonfigurováno</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Nenakonfigurováno - neznámý stav</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Zobrazit aplikaci</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Nenakonfigurováno - při konfiguraci došlo k chybě</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Nakonfigurováno - při obnovení došlo k chybě</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Předvolby</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>Spravovaný</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Nativní</translation>
+    </message>
+    <message>
+        <source>DNS Protocol</source>
+        <translation>Protokol DNS</translation>
+    </message>
+    <message>
+        <source>DoH</source>
+        <translation>DoH</translation>
+    </message>
+    <message>
+        <source>DoH3</source>
+        <translation>DoH3</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Zobrazit protokol</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Pokročilé předvolby</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
@@ -30,6 +213,85 @@
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
         <translation>Došlo k neočekávané chybě aplikace. Podrobnosti najdete v protokolu.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDnsScreen</name>
+    <message>
+        <source>Restore DNS</source>
+        <translation>Obnovit DNS</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Endpoint configured.</source>
+        <translation>Koncový bod je nakonfigurován.</translation>
+    </message>
+    <message>
+        <source>This Deactivation PIN is invalid.</source>
+        <translation>Tento deaktivační PIN je neplatný.</translation>
+    </message>
+    <message>
+        <source>Enter Deactivation PIN</source>
+        <translation>Zadejte deaktivační PIN</translation>
+    </message>
+    <message>
+        <source>Enter PIN</source>
+        <translation>Zadejte PIN</translation>
+    </message>
+    <message>
+        <source>Disable Brevane</source>
+        <translation>Vypnout Brevane</translation>
+    </message>
+    <message>
+        <source>Reconfigure</source>
+        <translation>Znovu nakonfigurovat</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Předvolby a protokol aplikace</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Web nápovědy</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Nakonfigurováno</translation>
+    </message>
+    <message>
+        <source>Configured - Open status page</source>
+        <translation>Nakonfigurováno – otevřít stránku stavu</translation>
+    </message>
+    <message>
+        <source>Please update the DNS manager utility</source>
+        <translation>Aktualizujte prosím nástroj pro správu DNS</translation>
+    </message>
+    <message>
+        <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
+        <translation>Je k dispozici aktualizace nástroje pro správu DNS (tarvo).  Použije se, až obnovíte DNS a poté jej znovu nakonfigurujete.</translation>
+    </message>
+    <message>
+        <source>A development build of the DNS manager (tarvo) utility is installed</source>
+        <translation>Je nainstalováno vývojové sestavení nástroje pro správu DNS (tarvo)</translation>
+    </message>
+    <message>
+        <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
+        <translation>Tato aplikace nenahradí vývojové sestavení nástroje tarvo přibalenou verzí.  Pokud chcete aktualizaci provést, odeberte vývojové sestavení ručně.</translation>
+    </message>
+    <message>
+        <source>Restore DNS error</source>
+        <translation>Chyba obnovení DNS</translation>
+    </message>
+    <message>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Je k dispozici nová verze. &lt;a href="updatemsg"&gt;Aktualizovat&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Je nainstalováno vývojové sestavení. &lt;a href="tarvodevbuild"&gt;Aktualizovat&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AdvancedPreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Préférences avancées</translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation>Lancer à l'ouverture de session</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be enabled</source>
+        <translation>Le lancement à l'ouverture de session n'a pas pu être activé</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be disabled</source>
+        <translation>Le lancement à l'ouverture de session n'a pas pu être désactivé</translation>
+    </message>
+    <message>
+        <source>Please check the diagnostic log for details on the failure.</source>
+        <translation>Consultez le journal de diagnostic pour en savoir plus sur l'échec.</translation>
+    </message>
+    <message>
+        <source>Show Tray Status Icon</source>
+        <translation>Icône d'état dans la barre</translation>
+    </message>
+    <message>
+        <source>Close to Tray</source>
+        <translation>Fermer dans la barre d'état</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureDnsScreen</name>
+    <message>
+        <source>Configure DNS</source>
+        <translation>Configurer le DNS</translation>
+    </message>
+    <message>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Cliquez sur le bouton « Installer » pour terminer la configuration.</translation>
+    </message>
+    <message>
+        <source>The resolver ID seems wrong. Please use the code from the website.</source>
+        <translation>L'ID du résolveur semble incorrect. Veuillez utiliser le code indiqué sur le site web.</translation>
+    </message>
+    <message>
+        <source>Paste the Resolver ID that is shown on the website.</source>
+        <translation>Collez l'ID du résolveur affiché sur le site web.</translation>
+    </message>
+    <message>
+        <source>Enter Resolver ID</source>
+        <translation>Saisissez l'ID du résolveur</translation>
+    </message>
+    <message>
+        <source>Enter Optional Client Name</source>
+        <translation>Nom du client (facultatif)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Préférences et journal de l'app</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Site d'aide</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Non configuré</translation>
+    </message>
+    <message>
+        <source>Not Configured - Open status page</source>
+        <translation>Non configuré - Ouvrir la page d'état</translation>
+    </message>
+    <message>
+        <source>DNS configuration error</source>
+        <translation>Erreur de configuration DNS</translation>
+    </message>
+</context>
+<context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Vérification de la configuration DNS...</translation>
+    </message>
+    <message>
+        <source>An error was encountered while querying the current DNS configuration state.</source>
+        <translation>Une erreur s'est produite lors de la vérification de l'état actuel de la configuration DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configuré - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configuré - par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Non configuré</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Non configuré - état inconnu</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Afficher l'application</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Non configuré - Une erreur de configuration s'est produite</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configuré - Une erreur de restauration s'est produite</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>Géré</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Natif</translation>
+    </message>
+    <message>
+        <source>DNS Protocol</source>
+        <translation>Protocole DNS</translation>
+    </message>
+    <message>
+        <source>DoH</source>
+        <translation>DoH</translation>
+    </message>
+    <message>
+        <source>DoH3</source>
+        <translation>DoH3</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Afficher le journal</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Préférences avancées</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
@@ -30,6 +213,85 @@
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
         <translation>Une erreur inattendue de l'application s'est produite. Veuillez consulter le journal pour plus de détails.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDnsScreen</name>
+    <message>
+        <source>Restore DNS</source>
+        <translation>Restaurer le DNS</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Endpoint configured.</source>
+        <translation>Point de terminaison configuré.</translation>
+    </message>
+    <message>
+        <source>This Deactivation PIN is invalid.</source>
+        <translation>Ce code PIN de désactivation n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>Enter Deactivation PIN</source>
+        <translation>Saisissez le code PIN de désactivation</translation>
+    </message>
+    <message>
+        <source>Enter PIN</source>
+        <translation>Saisissez le code PIN</translation>
+    </message>
+    <message>
+        <source>Disable Brevane</source>
+        <translation>Désactiver Brevane</translation>
+    </message>
+    <message>
+        <source>Reconfigure</source>
+        <translation>Reconfigurer</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Préférences et journal de l'app</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Site d'aide</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Configuré</translation>
+    </message>
+    <message>
+        <source>Configured - Open status page</source>
+        <translation>Configuré - Ouvrir la page d'état</translation>
+    </message>
+    <message>
+        <source>Please update the DNS manager utility</source>
+        <translation>Veuillez mettre à jour l'utilitaire de gestion DNS</translation>
+    </message>
+    <message>
+        <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
+        <translation>Une mise à jour de l'utilitaire de gestion DNS (tarvo) est disponible.  Elle sera appliquée lorsque vous restaurerez votre DNS puis le configurerez à nouveau.</translation>
+    </message>
+    <message>
+        <source>A development build of the DNS manager (tarvo) utility is installed</source>
+        <translation>Une version de développement de l'utilitaire de gestion DNS (tarvo) est installée</translation>
+    </message>
+    <message>
+        <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
+        <translation>Cette application ne remplace pas une version de développement de tarvo par la version fournie.  Supprimez manuellement la version de développement si vous souhaitez que la mise à jour ait lieu.</translation>
+    </message>
+    <message>
+        <source>Restore DNS error</source>
+        <translation>Erreur de restauration du DNS</translation>
+    </message>
+    <message>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Nouvelle version disponible. &lt;a href="updatemsg"&gt;Mettre à jour&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Version de développement installée. &lt;a href="tarvodevbuild"&gt;Mettre à jour&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

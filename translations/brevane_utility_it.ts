@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AdvancedPreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Preferenze avanzate</translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation>Avvia all'accesso</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be enabled</source>
+        <translation>Impossibile attivare l'avvio all'accesso</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be disabled</source>
+        <translation>Impossibile disattivare l'avvio all'accesso</translation>
+    </message>
+    <message>
+        <source>Please check the diagnostic log for details on the failure.</source>
+        <translation>Consulta il registro diagnostico per i dettagli dell'errore.</translation>
+    </message>
+    <message>
+        <source>Show Tray Status Icon</source>
+        <translation>Icona di stato nell'area di notifica</translation>
+    </message>
+    <message>
+        <source>Close to Tray</source>
+        <translation>Chiudi nell'area di notifica</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureDnsScreen</name>
+    <message>
+        <source>Configure DNS</source>
+        <translation>Configura DNS</translation>
+    </message>
+    <message>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Premi il pulsante "Installa" per completare la configurazione.</translation>
+    </message>
+    <message>
+        <source>The resolver ID seems wrong. Please use the code from the website.</source>
+        <translation>L'ID del resolver sembra errato. Usa il codice indicato sul sito web.</translation>
+    </message>
+    <message>
+        <source>Paste the Resolver ID that is shown on the website.</source>
+        <translation>Incolla l'ID del resolver mostrato sul sito web.</translation>
+    </message>
+    <message>
+        <source>Enter Resolver ID</source>
+        <translation>Inserisci l'ID del resolver</translation>
+    </message>
+    <message>
+        <source>Enter Optional Client Name</source>
+        <translation>Nome client facoltativo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Preferenze e registro dell'app</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Sito di assistenza</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Non configurato</translation>
+    </message>
+    <message>
+        <source>Not Configured - Open status page</source>
+        <translation>Non configurato - Apri la pagina di stato</translation>
+    </message>
+    <message>
+        <source>DNS configuration error</source>
+        <translation>Errore di configurazione DNS</translation>
+    </message>
+</context>
+<context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Verifica della configurazione DNS...</translation>
+    </message>
+    <message>
+        <source>An error was encountered while querying the current DNS configuration state.</source>
+        <translation>Si è verificato un errore durante la verifica dello stato attuale della configurazione DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Configurato - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Configurato - dall'utente</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Non configurato</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Non configurato - stato sconosciuto</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Mostra app</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Non configurato - Si è verificato un errore di configurazione</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Configurato - Si è verificato un errore di ripristino</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>Gestita</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Nativa</translation>
+    </message>
+    <message>
+        <source>DNS Protocol</source>
+        <translation>Protocollo DNS</translation>
+    </message>
+    <message>
+        <source>DoH</source>
+        <translation>DoH</translation>
+    </message>
+    <message>
+        <source>DoH3</source>
+        <translation>DoH3</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Visualizza registro</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Preferenze avanzate</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
@@ -30,6 +213,85 @@
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
         <translation>Si è verificato un errore imprevisto dell'applicazione. Per i dettagli, consultare il registro.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDnsScreen</name>
+    <message>
+        <source>Restore DNS</source>
+        <translation>Ripristina DNS</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Endpoint configured.</source>
+        <translation>Endpoint configurato.</translation>
+    </message>
+    <message>
+        <source>This Deactivation PIN is invalid.</source>
+        <translation>Questo PIN di disattivazione non è valido.</translation>
+    </message>
+    <message>
+        <source>Enter Deactivation PIN</source>
+        <translation>Inserisci il PIN di disattivazione</translation>
+    </message>
+    <message>
+        <source>Enter PIN</source>
+        <translation>Inserisci il PIN</translation>
+    </message>
+    <message>
+        <source>Disable Brevane</source>
+        <translation>Disattiva Brevane</translation>
+    </message>
+    <message>
+        <source>Reconfigure</source>
+        <translation>Riconfigura</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Preferenze e registro dell'app</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Sito di assistenza</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Configurato</translation>
+    </message>
+    <message>
+        <source>Configured - Open status page</source>
+        <translation>Configurato - Apri la pagina di stato</translation>
+    </message>
+    <message>
+        <source>Please update the DNS manager utility</source>
+        <translation>Aggiorna l'utilità di gestione DNS</translation>
+    </message>
+    <message>
+        <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
+        <translation>È disponibile un aggiornamento dell'utilità di gestione DNS (tarvo).  Verrà applicato quando ripristinerai il DNS e lo configurerai di nuovo.</translation>
+    </message>
+    <message>
+        <source>A development build of the DNS manager (tarvo) utility is installed</source>
+        <translation>È installata una versione di sviluppo dell'utilità di gestione DNS (tarvo)</translation>
+    </message>
+    <message>
+        <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
+        <translation>Questa applicazione non sostituisce una versione di sviluppo di tarvo con la versione inclusa.  Rimuovi manualmente la versione di sviluppo se vuoi che l'aggiornamento venga applicato.</translation>
+    </message>
+    <message>
+        <source>Restore DNS error</source>
+        <translation>Errore di ripristino DNS</translation>
+    </message>
+    <message>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Nuova versione disponibile. &lt;a href="updatemsg"&gt;Aggiorna&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Versione di sviluppo installata. &lt;a href="tarvodevbuild"&gt;Aggiorna&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>AdvancedPreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Gelişmiş Tercihler</translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation>Oturum Açılınca Başlat</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be enabled</source>
+        <translation>Oturum açılınca başlatma özelliği etkinleştirilemedi</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be disabled</source>
+        <translation>Oturum açılınca başlatma özelliği devre dışı bırakılamadı</translation>
+    </message>
+    <message>
+        <source>Please check the diagnostic log for details on the failure.</source>
+        <translation>Hatanın ayrıntıları için lütfen tanılama günlüğüne bakın.</translation>
+    </message>
+    <message>
+        <source>Show Tray Status Icon</source>
+        <translation>Tepsi Durum Simgesini Göster</translation>
+    </message>
+    <message>
+        <source>Close to Tray</source>
+        <translation>Tepsiye Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureDnsScreen</name>
+    <message>
+        <source>Configure DNS</source>
+        <translation>DNS'i Yapılandır</translation>
+    </message>
+    <message>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Yapılandırmayı tamamlamak için "Yükle" düğmesine basın.</translation>
+    </message>
+    <message>
+        <source>The resolver ID seems wrong. Please use the code from the website.</source>
+        <translation>Çözümleyici kimliği yanlış görünüyor. Lütfen web sitesindeki kodu kullanın.</translation>
+    </message>
+    <message>
+        <source>Paste the Resolver ID that is shown on the website.</source>
+        <translation>Web sitesinde gösterilen Çözümleyici Kimliğini yapıştırın.</translation>
+    </message>
+    <message>
+        <source>Enter Resolver ID</source>
+        <translation>Çözümleyici Kimliğini Girin</translation>
+    </message>
+    <message>
+        <source>Enter Optional Client Name</source>
+        <translation>İsteğe Bağlı İstemci Adını Girin</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Yapılandır</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Tercihler ve Uygulama Günlüğü</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Yardım Web Sitesi</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Yapılandırılmadı</translation>
+    </message>
+    <message>
+        <source>Not Configured - Open status page</source>
+        <translation>Yapılandırılmadı - Durum sayfasını aç</translation>
+    </message>
+    <message>
+        <source>DNS configuration error</source>
+        <translation>DNS yapılandırma hatası</translation>
+    </message>
+</context>
+<context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>DNS yapılandırması denetleniyor...</translation>
+    </message>
+    <message>
+        <source>An error was encountered while querying the current DNS configuration state.</source>
+        <translation>Geçerli DNS yapılandırma durumu sorgulanırken bir hata oluştu.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Yapılandırıldı - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Yapılandırıldı - Kullanıcı Tarafından</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Yapılandırılmadı</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Yapılandırılmadı - bilinmeyen durum</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Uygulamayı Göster</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Yapılandırılmadı - Bir yapılandırma hatası oluştu</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Yapılandırıldı - Bir geri yükleme hatası oluştu</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tercihler</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>Yönetilen</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Yerel</translation>
+    </message>
+    <message>
+        <source>DNS Protocol</source>
+        <translation>DNS Protokolü</translation>
+    </message>
+    <message>
+        <source>DoH</source>
+        <translation>DoH</translation>
+    </message>
+    <message>
+        <source>DoH3</source>
+        <translation>DoH3</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Günlüğü görüntüle</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Gelişmiş Tercihler</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
@@ -30,6 +213,85 @@
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
         <translation>Beklenmeyen bir uygulama hatası oluştu. Ayrıntılar için lütfen günlüğe bakın.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDnsScreen</name>
+    <message>
+        <source>Restore DNS</source>
+        <translation>DNS'i Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Endpoint configured.</source>
+        <translation>Uç nokta yapılandırıldı.</translation>
+    </message>
+    <message>
+        <source>This Deactivation PIN is invalid.</source>
+        <translation>Bu devre dışı bırakma PIN'i geçersiz.</translation>
+    </message>
+    <message>
+        <source>Enter Deactivation PIN</source>
+        <translation>Devre Dışı Bırakma PIN'ini Girin</translation>
+    </message>
+    <message>
+        <source>Enter PIN</source>
+        <translation>PIN'i girin</translation>
+    </message>
+    <message>
+        <source>Disable Brevane</source>
+        <translation>Brevane'i Devre Dışı Bırak</translation>
+    </message>
+    <message>
+        <source>Reconfigure</source>
+        <translation>Yeniden Yapılandır</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Tercihler ve Uygulama Günlüğü</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Yardım Web Sitesi</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Yapılandırıldı</translation>
+    </message>
+    <message>
+        <source>Configured - Open status page</source>
+        <translation>Yapılandırıldı - Durum sayfasını aç</translation>
+    </message>
+    <message>
+        <source>Please update the DNS manager utility</source>
+        <translation>Lütfen DNS yönetici yardımcı programını güncelleyin</translation>
+    </message>
+    <message>
+        <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
+        <translation>DNS yönetici yardımcı programı (tarvo) için bir güncelleme mevcut.  Güncelleme, DNS'inizi geri yükleyip yeniden yapılandırdığınızda uygulanacak.</translation>
+    </message>
+    <message>
+        <source>A development build of the DNS manager (tarvo) utility is installed</source>
+        <translation>DNS yönetici yardımcı programının (tarvo) bir geliştirme sürümü yüklü</translation>
+    </message>
+    <message>
+        <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
+        <translation>Bu uygulama, tarvo'nun geliştirme sürümünü birlikte gelen sürümle değiştirmez.  Güncellemenin yapılmasını istiyorsanız geliştirme sürümünü elle kaldırın.</translation>
+    </message>
+    <message>
+        <source>Restore DNS error</source>
+        <translation>DNS geri yükleme hatası</translation>
+    </message>
+    <message>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Yeni sürüm mevcut. &lt;a href="updatemsg"&gt;Güncelle&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Geliştirme sürümü yüklü. &lt;a href="tarvodevbuild"&gt;Güncelle&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>AdvancedPreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Tùy chọn nâng cao</translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation>Khởi chạy khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be enabled</source>
+        <translation>Không thể bật tính năng khởi chạy khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be disabled</source>
+        <translation>Không thể tắt tính năng khởi chạy khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>Please check the diagnostic log for details on the failure.</source>
+        <translation>Vui lòng xem nhật ký chẩn đoán để biết chi tiết về lỗi.</translation>
+    </message>
+    <message>
+        <source>Show Tray Status Icon</source>
+        <translation>Biểu tượng trạng thái ở khay</translation>
+    </message>
+    <message>
+        <source>Close to Tray</source>
+        <translation>Đóng xuống khay</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureDnsScreen</name>
+    <message>
+        <source>Configure DNS</source>
+        <translation>Cấu hình DNS</translation>
+    </message>
+    <message>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>Nhấn nút "Cài đặt" để hoàn tất cấu hình.</translation>
+    </message>
+    <message>
+        <source>The resolver ID seems wrong. Please use the code from the website.</source>
+        <translation>ID trình phân giải có vẻ không đúng. Vui lòng dùng mã trên trang web.</translation>
+    </message>
+    <message>
+        <source>Paste the Resolver ID that is shown on the website.</source>
+        <translation>Dán ID trình phân giải hiển thị trên trang web.</translation>
+    </message>
+    <message>
+        <source>Enter Resolver ID</source>
+        <translation>Nhập ID trình phân giải</translation>
+    </message>
+    <message>
+        <source>Enter Optional Client Name</source>
+        <translation>Nhập tên máy khách (tùy chọn)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Tùy chọn &amp; nhật ký ứng dụng</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Trang trợ giúp</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Chưa cấu hình</translation>
+    </message>
+    <message>
+        <source>Not Configured - Open status page</source>
+        <translation>Chưa cấu hình - Mở trang trạng thái</translation>
+    </message>
+    <message>
+        <source>DNS configuration error</source>
+        <translation>Lỗi cấu hình DNS</translation>
+    </message>
+</context>
+<context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>Đang kiểm tra cấu hình DNS...</translation>
+    </message>
+    <message>
+        <source>An error was encountered while querying the current DNS configuration state.</source>
+        <translation>Đã xảy ra lỗi khi truy vấn trạng thái cấu hình DNS hiện tại.</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>Đã cấu hình - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>Đã cấu hình - Bởi người dùng</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>Chưa cấu hình</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>Chưa cấu hình - trạng thái không xác định</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>Hiện ứng dụng</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>Chưa cấu hình - Đã xảy ra lỗi cấu hình</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>Đã cấu hình - Đã xảy ra lỗi khôi phục</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tùy chọn</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Chế độ</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>Được quản lý</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Gốc</translation>
+    </message>
+    <message>
+        <source>DNS Protocol</source>
+        <translation>Giao thức DNS</translation>
+    </message>
+    <message>
+        <source>DoH</source>
+        <translation>DoH</translation>
+    </message>
+    <message>
+        <source>DoH3</source>
+        <translation>DoH3</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>Xem nhật ký</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>Tùy chọn nâng cao</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
@@ -30,6 +213,85 @@
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
         <translation>Đã xảy ra lỗi ứng dụng không mong muốn. Vui lòng xem nhật ký để biết chi tiết.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDnsScreen</name>
+    <message>
+        <source>Restore DNS</source>
+        <translation>Khôi phục DNS</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Endpoint configured.</source>
+        <translation>Đã cấu hình điểm cuối.</translation>
+    </message>
+    <message>
+        <source>This Deactivation PIN is invalid.</source>
+        <translation>Mã PIN hủy kích hoạt này không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>Enter Deactivation PIN</source>
+        <translation>Nhập mã PIN hủy kích hoạt</translation>
+    </message>
+    <message>
+        <source>Enter PIN</source>
+        <translation>Nhập mã PIN</translation>
+    </message>
+    <message>
+        <source>Disable Brevane</source>
+        <translation>Tắt Brevane</translation>
+    </message>
+    <message>
+        <source>Reconfigure</source>
+        <translation>Cấu hình lại</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>Tùy chọn &amp; nhật ký ứng dụng</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>Trang trợ giúp</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Đã cấu hình</translation>
+    </message>
+    <message>
+        <source>Configured - Open status page</source>
+        <translation>Đã cấu hình - Mở trang trạng thái</translation>
+    </message>
+    <message>
+        <source>Please update the DNS manager utility</source>
+        <translation>Vui lòng cập nhật tiện ích quản lý DNS</translation>
+    </message>
+    <message>
+        <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
+        <translation>Đã có bản cập nhật cho tiện ích quản lý DNS (tarvo).  Bản cập nhật sẽ được áp dụng khi bạn khôi phục DNS rồi cấu hình lại.</translation>
+    </message>
+    <message>
+        <source>A development build of the DNS manager (tarvo) utility is installed</source>
+        <translation>Đã cài đặt bản phát triển của tiện ích quản lý DNS (tarvo)</translation>
+    </message>
+    <message>
+        <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
+        <translation>Ứng dụng này sẽ không thay bản phát triển của tarvo bằng phiên bản đi kèm.  Vui lòng gỡ bản phát triển theo cách thủ công nếu bạn muốn cập nhật.</translation>
+    </message>
+    <message>
+        <source>Restore DNS error</source>
+        <translation>Lỗi khôi phục DNS</translation>
+    </message>
+    <message>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>Có phiên bản mới. &lt;a href="updatemsg"&gt;Cập nhật&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>Đã cài bản phát triển. &lt;a href="tarvodevbuild"&gt;Cập nhật&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AdvancedPreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>進階喜好設定</translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation>登入時啟動</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be enabled</source>
+        <translation>無法啟用登入時啟動功能</translation>
+    </message>
+    <message>
+        <source>The Launch on Startup feature could not be disabled</source>
+        <translation>無法停用登入時啟動功能</translation>
+    </message>
+    <message>
+        <source>Please check the diagnostic log for details on the failure.</source>
+        <translation>請查看診斷記錄檔以了解失敗的詳細資訊。</translation>
+    </message>
+    <message>
+        <source>Show Tray Status Icon</source>
+        <translation>顯示系統匣狀態圖示</translation>
+    </message>
+    <message>
+        <source>Close to Tray</source>
+        <translation>關閉至系統匣</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureDnsScreen</name>
+    <message>
+        <source>Configure DNS</source>
+        <translation>設定 DNS</translation>
+    </message>
+    <message>
+        <source>Press the "Install" button to complete the configuration.</source>
+        <translation>請按「安裝」按鈕以完成設定。</translation>
+    </message>
+    <message>
+        <source>The resolver ID seems wrong. Please use the code from the website.</source>
+        <translation>解析器 ID 似乎不正確。請使用網站上的代碼。</translation>
+    </message>
+    <message>
+        <source>Paste the Resolver ID that is shown on the website.</source>
+        <translation>貼上網站上顯示的解析器 ID。</translation>
+    </message>
+    <message>
+        <source>Enter Resolver ID</source>
+        <translation>輸入解析器 ID</translation>
+    </message>
+    <message>
+        <source>Enter Optional Client Name</source>
+        <translation>輸入用戶端名稱（選用）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>喜好設定與應用程式記錄</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>說明網站</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Not Configured - Open status page</source>
+        <translation>未設定 - 開啟狀態頁面</translation>
+    </message>
+    <message>
+        <source>DNS configuration error</source>
+        <translation>DNS 設定錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>InitializingScreen</name>
+    <message>
+        <source>Checking DNS configuration...</source>
+        <translation>正在檢查 DNS 設定...</translation>
+    </message>
+    <message>
+        <source>An error was encountered while querying the current DNS configuration state.</source>
+        <translation>查詢目前的 DNS 設定狀態時發生錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Configured - </source>
+        <translation>已設定 - </translation>
+    </message>
+    <message>
+        <source>Configured - By User</source>
+        <translation>已設定 - 由使用者設定</translation>
+    </message>
+    <message>
+        <source>Not Configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Not Configured - unknown state</source>
+        <translation>未設定 - 狀態不明</translation>
+    </message>
+    <message>
+        <source>Show App</source>
+        <translation>顯示應用程式</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Not Configured - A configure error occurred</source>
+        <translation>未設定 - 發生設定錯誤</translation>
+    </message>
+    <message>
+        <source>Configured - A restore error occurred</source>
+        <translation>已設定 - 發生還原錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>喜好設定</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Managed</source>
+        <translation>受管理</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>原生</translation>
+    </message>
+    <message>
+        <source>DNS Protocol</source>
+        <translation>DNS 通訊協定</translation>
+    </message>
+    <message>
+        <source>DoH</source>
+        <translation>DoH</translation>
+    </message>
+    <message>
+        <source>DoH3</source>
+        <translation>DoH3</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>View log</source>
+        <translation>檢視記錄</translation>
+    </message>
+    <message>
+        <source>Advanced Preferences</source>
+        <translation>進階喜好設定</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
@@ -30,6 +213,85 @@
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
         <translation>發生未預期的應用程式錯誤。如需詳細資訊，請參閱記錄檔。</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDnsScreen</name>
+    <message>
+        <source>Restore DNS</source>
+        <translation>還原 DNS</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Endpoint configured.</source>
+        <translation>端點已設定。</translation>
+    </message>
+    <message>
+        <source>This Deactivation PIN is invalid.</source>
+        <translation>此停用 PIN 無效。</translation>
+    </message>
+    <message>
+        <source>Enter Deactivation PIN</source>
+        <translation>輸入停用 PIN</translation>
+    </message>
+    <message>
+        <source>Enter PIN</source>
+        <translation>輸入 PIN</translation>
+    </message>
+    <message>
+        <source>Disable Brevane</source>
+        <translation>停用 Brevane</translation>
+    </message>
+    <message>
+        <source>Reconfigure</source>
+        <translation>重新設定</translation>
+    </message>
+    <message>
+        <source>Preferences &amp; App Log</source>
+        <translation>喜好設定與應用程式記錄</translation>
+    </message>
+    <message>
+        <source>Help Website</source>
+        <translation>說明網站</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>已設定</translation>
+    </message>
+    <message>
+        <source>Configured - Open status page</source>
+        <translation>已設定 - 開啟狀態頁面</translation>
+    </message>
+    <message>
+        <source>Please update the DNS manager utility</source>
+        <translation>請更新 DNS 管理員公用程式</translation>
+    </message>
+    <message>
+        <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
+        <translation>DNS 管理員公用程式 (tarvo) 有可用的更新。  當您還原 DNS 並重新設定時，就會套用更新。</translation>
+    </message>
+    <message>
+        <source>A development build of the DNS manager (tarvo) utility is installed</source>
+        <translation>已安裝 DNS 管理員 (tarvo) 公用程式的開發版本</translation>
+    </message>
+    <message>
+        <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
+        <translation>此應用程式不會以內附的版本更新 tarvo 的開發版本。  若要進行更新，請手動移除開發版本。</translation>
+    </message>
+    <message>
+        <source>Restore DNS error</source>
+        <translation>還原 DNS 時發生錯誤</translation>
+    </message>
+    <message>
+        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
+        <translation>有新版本可用。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
+        <translation>已安裝開發版本。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -24,9 +25,15 @@ extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
 
 namespace tarvo {
 
-void Engine::loadAppLog(bool errorsOnly) { getLogContents(logFilePath, errorsOnly); }
+void Engine::loadAppLog(bool errorsOnly)
+{
+    getLogContents(logFilePath, errorsOnly);
+}
 
-void Engine::loadPrevAppLog(bool errorsOnly) { getLogContents(prevLogFilePath, errorsOnly); }
+void Engine::loadPrevAppLog(bool errorsOnly)
+{
+    getLogContents(prevLogFilePath, errorsOnly);
+}
 
 void Engine::loadTarvoLog(bool errorsOnly)
 {
@@ -72,14 +79,14 @@ QString Engine::readLogFile(const QString& path, bool errorsOnly)
         const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
         if (parseError.error != QJsonParseError::NoError) {
             contents += QStringLiteral("Failed to parse JSON at line %1: %2\n")
-                                .arg(QString::number(lineNumber), parseError.errorString());
+                            .arg(QString::number(lineNumber), parseError.errorString());
             continue;
         }
         if (!document.isObject()) {
-            contents += QStringLiteral(
-                                "Failed to parse JSON at line %1: the line is not a valid JSON "
-                                "object\n")
-                                .arg(lineNumber);
+            contents +=
+                QStringLiteral("Failed to parse JSON at line %1: the line is not a valid JSON "
+                               "object\n")
+                    .arg(lineNumber);
             continue;
         }
 
@@ -92,24 +99,31 @@ QString Engine::readLogFile(const QString& path, bool errorsOnly)
 
         // Shown in the offset the line carries, as the time was written.
         const QDateTime time = Logger::parseTime(object.value(QLatin1String("time")).toString());
-        const QString timeText = time.isValid()
-                ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                : QString();
+        const QString timeText =
+            time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) : QString();
 
         // One multi-argument pass: a "%1" inside a message stays as it is.
-        contents += QStringLiteral("%1 %2 %3 %4\n")
-                            .arg(QString::number(lineNumber).leftJustified(4), timeText,
-                                 level.leftJustified(7),
-                                 object.value(QLatin1String("message")).toString());
+        contents +=
+            QStringLiteral("%1 %2 %3 %4\n")
+                .arg(QString::number(lineNumber).leftJustified(4), timeText, level.leftJustified(7),
+                     object.value(QLatin1String("message")).toString());
     }
     return contents;
 }
 
 void Engine::exportLogs(const QUrl& selectedFile)
 {
-    const QStringList files
-            = {logFilePath, prevLogFilePath, dnsManager.tarvoManager().logPath(false),
-               dnsManager.tarvoManager().logPath(true)};
+    // libarchive takes an empty file name for standard output: refuse what is no local file
+    // before anything is written.
+    const QString archivePath = selectedFile.isLocalFile() ? selectedFile.toLocalFile() : QString();
+    if (archivePath.isEmpty()) {
+        qCritical() << "exportLogs - not a local file:" << selectedFile;
+        return;
+    }
+
+    const QStringList files = {logFilePath, prevLogFilePath,
+                               dnsManager.tarvoManager().logPath(false),
+                               dnsManager.tarvoManager().logPath(true)};
 
     struct archive* archive = archive_write_new();
     if (!archive) {
@@ -124,13 +138,27 @@ void Engine::exportLogs(const QUrl& selectedFile)
         return;
     }
 
-    const QByteArray archivePath = selectedFile.toLocalFile().toLocal8Bit();
-    if (archive_write_open_filename(archive, archivePath.constData()) != ARCHIVE_OK) {
+#ifdef Q_OS_WIN
+    // The 8-bit form of a path is in the ANSI code page, which cannot spell every folder name
+    // (a Cyrillic or Chinese user name); the wide-character call takes the path as it is.
+    const std::wstring nativePath = QDir::toNativeSeparators(archivePath).toStdWString();
+    if (archive_write_open_filename_w(archive, nativePath.c_str()) != ARCHIVE_OK) {
+        qCritical() << "exportLogs - archive_write_open_filename_w failed:"
+                    << archive_error_string(archive);
+        return;
+    }
+#else
+    if (archive_write_open_filename(archive, QFile::encodeName(archivePath).constData()) !=
+        ARCHIVE_OK) {
         qCritical() << "exportLogs - archive_write_open_filename failed:"
                     << archive_error_string(archive);
         return;
     }
+#endif
 
+    // From here on the file exists; a failed write leaves a broken archive behind unless it
+    // is removed.
+    bool writeFailed = false;
     {
         // Readability must reflect the files' access rights, which Qt only looks up on NTFS
         // when asked to.
@@ -172,13 +200,31 @@ void Engine::exportLogs(const QUrl& selectedFile)
                             << archive_error_string(archive);
                 break;
             }
-            archive_write_data(archive, data.constData(), static_cast<size_t>(data.size()));
+            const la_ssize_t written =
+                archive_write_data(archive, data.constData(), size_t(data.size()));
+            if (written != la_ssize_t(data.size())) {
+                qCritical() << "exportLogs - archive_write_data failed:"
+                            << archive_error_string(archive);
+                writeFailed = true;
+                break;
+            }
         }
     }
 
-    archive_write_close(archive);
+    // The 7-Zip writer puts the archive's header and the compressed data into the file only
+    // now, so a full disk shows here at the latest.
+    if (archive_write_close(archive) != ARCHIVE_OK) {
+        if (!writeFailed)
+            qCritical() << "exportLogs - archive_write_close failed:"
+                        << archive_error_string(archive);
+        writeFailed = true;
+    }
     archiveWriteFreeGuard.dismiss();
     archive_write_free(archive);
+
+    // Only a regular file is removed: a device the user picked stays.
+    if (writeFailed && QFileInfo(archivePath).isFile() && !QFile::remove(archivePath))
+        qCritical() << "exportLogs - failed to remove the incomplete archive" << archivePath;
 }
 
 } // namespace tarvo

@@ -9,6 +9,7 @@
 #include "apilog.h"
 #include "commandlineoptions.h"
 #include "serviceendpoints.h"
+#include "servicetls.h"
 #include "settingsstore.h"
 #include "vnerror.h"
 
@@ -68,6 +69,7 @@ QNetworkReply* DnsManager::requestDnsProfile(int transferTimeout)
 
     QNetworkRequest request(url);
     request.setTransferTimeout(ServiceEndpoints::transferTimeout(transferTimeout));
+    request.setSslConfiguration(serviceTlsConfiguration());
 
     qInfo() << "Retrieving DNS profile for resolverId" << resolverId;
     return networkAccessManager.post(request, QByteArray());
@@ -211,6 +213,7 @@ void DnsManager::checkUserConfiguredDns(quint64 generation)
                    QUrl::TolerantMode);
     QNetworkRequest request(url);
     request.setTransferTimeout(ServiceEndpoints::transferTimeout(30000));
+    request.setSslConfiguration(serviceTlsConfiguration());
 
     qInfo() << "Checking with" << url.toString() << "for user-configured DNS setup";
     QNetworkReply* reply = networkAccessManager.get(request);

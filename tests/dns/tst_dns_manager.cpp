@@ -5,6 +5,7 @@
 #include "commandlineoptions.h"
 #include "dnsmanager.h"
 #include "files.h"
+#include "legacymachine.h"
 #include "logcapture.h"
 #include "serviceendpoints.h"
 #include "settingsstore.h"
@@ -689,27 +690,49 @@ private slots:
         QVERIFY(service->requests().isEmpty());
     }
 
+    // The legacy restore of a configuration that an earlier version wrote into Windows' own
+    // settings: it puts the saved server back and deletes the native-mode keys, or, when the
+    // interface is gone, changes nothing and answers the error.
+    void nativeModeRestore_data()
+    {
+        QTest::addColumn<bool>("interfacePresent");
+        QTest::newRow("interface present") << true;
+        QTest::newRow("interface missing") << false;
+    }
+
     void nativeModeRestore()
     {
-        setKnob(QStringLiteral("admin"), QStringLiteral("1"));
-        setNativeModeKey(true);
+        QFETCH(bool, interfacePresent);
+        QVERIFY(resetLegacyMachine());
+        const Adapter adapter;
+        putAdapters(interfacePresent ? QList<Adapter>{adapter} : QList<Adapter>());
+        putNameServer(adapter.guid, 0, QStringLiteral("203.0.113.9"));
+        putSavedInterface(adapter.friendlyName);
+        putSavedServer(0, QStringLiteral("192.0.2.1"), true, 0);
+
         DnsManager manager;
         Answers answers(manager);
         manager.isConfigured();
         EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByAppNativeMode));
+        clearJournal();
         manager.restore(QStringLiteral("abc"), QString());
-        // The legacy restore reports whether the earlier configuration came back.
-        Answers::Answer a;
-        QVERIFY(answers.next(a));
-        if (a.signal == QLatin1String("dnsRestored")) {
+        if (interfacePresent) {
+            EXPECT_ANSWER(answers, "dnsRestored", QString());
             QCOMPARE(manager.state(), kNotConfigured);
+            QCOMPARE(nameServer(adapter.guid, 0).value_or("-"), QStringLiteral("192.0.2.1"));
+            QVERIFY(!savedConfigurationLeft());
+            QCOMPARE(ipconfigRuns(), QStringList{"[/registerdns]"});
         } else {
-            QCOMPARE(a.signal, QStringLiteral("dnsRestoreError"));
-            QCOMPARE(a.text, errorText(VN_SUCCESS));
+            EXPECT_ANSWER(answers, "dnsRestoreError", errorText(VN_SUCCESS));
             QCOMPARE(manager.state(), kError);
+            QCOMPARE(nameServer(adapter.guid, 0).value_or("-"), QStringLiteral("203.0.113.9"));
+            QVERIFY(savedConfigurationLeft());
+            QCOMPARE(netshRuns(), QStringList());
+            QCOMPARE(ipconfigRuns(), QStringList());
         }
         QVERIFY(journal(QStringLiteral("launch")).isEmpty());
         QVERIFY(service->requests().isEmpty());
+        QVERIFY(resetLegacyMachine()); // no native mode left for the next cases
     }
 
     // A configuration from the configured-by-user state while the state monitor's

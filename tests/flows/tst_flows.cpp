@@ -10,6 +10,7 @@
 #include "enginetestaccess.h"
 #include "files.h"
 #include "legacy/legacyappsupport.h"
+#include "legacymachine.h"
 #include "logcapture.h"
 #include "serviceendpoints.h"
 #include "settingsstore.h"
@@ -542,29 +543,42 @@ private slots:
     }
 
     // A configuration that an earlier version wrote into Windows' own settings is undone by the
-    // legacy restore, never by the daemon.
+    // legacy restore, never by the daemon: the saved servers go back on the interface through
+    // netsh, the native-mode keys go, and the next state query no longer finds native mode.
     void restoreNativeMode()
     {
-        setNativeMode(true);
+        QVERIFY(resetLegacyMachine());
+        const Adapter adapter;
+        putAdapters({adapter});
+        putNameServer(adapter.guid, 0, QStringLiteral("203.0.113.9"));
+        putSavedInterface(adapter.friendlyName);
+        putSavedServer(0, QStringLiteral("192.0.2.1"), true, 0);
+        putSavedServer(0, QStringLiteral("192.0.2.2"), false, 0);
         QCOMPARE(startUp(), QStringLiteral("dnsConfiguredQueryResponse: true"));
         QCOMPARE(int(manager().state()), int(kConfiguredByAppNativeMode));
         clearJournal();
 
         const int before = answers->count();
         engine->restoreDns();
-        const QString answer = answers->next();
+        QCOMPARE(answers->next(), QStringLiteral("dnsRestored"));
         QCOMPARE(answers->since(before).size(), 1);
         QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")), QStringList());
         QCOMPARE(service.requests(QStringLiteral("/utility")).size(), 0);
+        QCOMPARE(int(manager().state()), int(kNotConfigured));
         QVERIFY(!engine->isConfigured());
         QVERIFY(!monitorTimer().isActive());
-        if (answer == QLatin1String("dnsRestored")) {
-            QVERIFY(!LegacyAppSupport::isNativeModeConfigured());
-            QVERIFY(clipboardWatched());
-        } else {
-            QCOMPARE(answer, "dnsRestoreError: " + kGeneralText);
-            QCOMPARE(int(manager().state()), int(kError));
-        }
+        QVERIFY(clipboardWatched());
+        QCOMPARE(nameServer(adapter.guid, 0).value_or("-"),
+                 QStringLiteral("192.0.2.1,192.0.2.2"));
+        QCOMPARE(netshRuns().size(), 2);
+        QCOMPARE(ipconfigRuns(), QStringList{"[/registerdns]"});
+        QVERIFY(!savedConfigurationLeft());
+
+        QSignalSpy answered(&manager(), &DnsManager::isConfiguredResult);
+        manager().isConfigured();
+        QVERIFY(answered.wait(kWaitMs));
+        QCOMPARE(answered.at(0).at(0).toInt(), int(kNotConfigured));
+        QVERIFY(resetLegacyMachine());
     }
 
     // The daemon's service disappears outside the utility: the next check reports it.

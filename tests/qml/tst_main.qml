@@ -1,70 +1,363 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import "qrc:/qt/qml/brevane/screens/components"
 
+// The main window with a fake VnEngine and small screens that implement the screen protocol.
 TestCase {
     id: testCase
     name: "Main"
     when: windowShown
 
     property var window: null
+    // What became of the last close request: "closed", "hidden" or "refused".
+    property var closeOutcomes: []
 
-    function findChild(parentItem, predicate) {
+    readonly property url protocolScreen: Qt.resolvedUrl("screens/ProtocolScreen.qml")
+    readonly property url plainScreen: Qt.resolvedUrl("screens/PlainScreen.qml")
+
+    function findItem(parentItem, predicate) {
         for (let i = 0; i < parentItem.children.length; ++i) {
-            if (predicate(parentItem.children[i]))
-                return parentItem.children[i]
+            const child = parentItem.children[i]
+            if (predicate(child))
+                return child
+            const inner = findItem(child, predicate)
+            if (inner)
+                return inner
         }
         return null
     }
 
-    function init() {
+    function findObject(list, predicate) {
+        for (let i = 0; i < list.length; ++i) {
+            if (predicate(list[i]))
+                return list[i]
+        }
+        return null
+    }
+
+    function stackView() {
+        return findObject(window.contentItem.children,
+                          (c) => c.depth !== undefined && c.currentItem !== undefined)
+    }
+    function trayIcon() {
+        return findObject(window.data, (c) => c.supportsMessages !== undefined)
+    }
+    function trayMenu() {
+        return findObject(window.data, (c) => c.items !== undefined && c.addItem !== undefined)
+    }
+    function logWindowLoader() {
+        return findObject(window.contentItem.children,
+                          (c) => c.sourceComponent !== undefined && c.item !== undefined)
+    }
+    function titlebar() {
+        return findObject(window.contentItem.children,
+                          (c) => c.height === 30 && c.width === 350 && c.clip)
+    }
+    // The window buttons lie at the right end of the title bar: minimize, then close.
+    function windowButton(right) {
+        return findObject(window.contentItem.children,
+                          (c) => c.width === 30 && c.height === 30 && c.y === 0
+                                 && c.x === (right ? 320 : 290))
+    }
+
+    function createMain() {
         const component = Qt.createComponent("qrc:/qt/qml/brevane/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null)
         verify(window)
-        tryVerify(() => window.visible)
-        waitForRendering(window.contentItem)
+        window.closing.connect((close) => {
+            closeOutcomes.push(close.accepted ? "closed" : (window.visible ? "refused" : "hidden"))
+        })
+        return window
+    }
+
+    // Replaces the whole stack by one test screen.
+    function showScreen(url, properties) {
+        const stack = stackView()
+        stack.clear(StackView.Immediate)
+        return stack.push(url, properties || {}, StackView.Immediate)
+    }
+
+    function init() {
+        VnEngine.reset()
+        VnEngine.clearSettings()
+        closeOutcomes = []
     }
 
     function cleanup() {
-        if (window)
+        if (window) {
+            const loader = logWindowLoader()
+            if (loader)
+                loader.source = ""
             window.destroy()
+        }
         window = null
     }
 
-    function test_window() {
-        verify(window.flags & Qt.FramelessWindowHint)
-        verify(window.flags & Qt.Window)
-        compare(window.width, 350)
-        compare(window.height, 352)
-        compare(window.minimumWidth, 350)
-        compare(window.maximumWidth, 350)
-        compare(window.minimumHeight, 352)
-        compare(window.maximumHeight, 352)
-        compare(window.title, "Brevane Utility App")
-        compare(window.color, Qt.rgba(0, 0, 0, 0))
-        compare(window.windowBorderRadius, 10)
+    function test_firstScreenWithoutTransition() {
+        createMain()
+        const stack = stackView()
+        compare(stack.depth, 1)
+        verify(String(stack.currentItem.Accessible.name).length > 0)
+        verify(!stack.busy, "the first screen is animated")
+        compare(stack.currentItem.opacity, 1)
+        compare(stack.currentItem.x, 0)
+        compare(VnEngine.stateQueries, 1)
+        verify(window.visible)
+        // The first screen refuses closing while it asks for the state.
+        window.close()
+        compare(closeOutcomes, ["refused"])
+        verify(window.visible)
     }
 
-    function test_background() {
-        const image = findChild(window.contentItem,
-                                (c) => c.source !== undefined && String(c.source).endsWith("bg.png"))
-        verify(image, "no background image")
-        compare(image.status, Image.Ready)
-        compare(image.sourceSize.width, 350)
-        compare(image.sourceSize.height, 352)
-        compare(image.width, window.width)
-        compare(image.height, window.height)
+    function test_closingRule_data() {
+        // screen: "allows", "refuses" or "none" (offers no appCanExit)
+        return [
+            { tag: "allowed, no tray", screen: "allows", tray: 0, toTray: 0, shift: false, exit: false, outcome: "closed" },
+            { tag: "no function, no tray", screen: "none", tray: 0, toTray: 0, shift: false, exit: false, outcome: "closed" },
+            { tag: "refused, no tray", screen: "refuses", tray: 0, toTray: 0, shift: false, exit: false, outcome: "refused" },
+            { tag: "tray, close to tray off", screen: "allows", tray: 1, toTray: 0, shift: false, exit: false, outcome: "closed" },
+            { tag: "tray, close to tray", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, outcome: "hidden" },
+            { tag: "no function, close to tray", screen: "none", tray: 1, toTray: 1, shift: false, exit: false, outcome: "hidden" },
+            { tag: "refused, close to tray", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: false, outcome: "refused" },
+            { tag: "close to tray, Shift held", screen: "allows", tray: 1, toTray: 1, shift: true, exit: false, outcome: "closed" },
+            { tag: "close to tray, Exit chosen", screen: "allows", tray: 1, toTray: 1, shift: false, exit: true, outcome: "closed" },
+            { tag: "refused, Exit chosen", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: true, outcome: "refused" },
+            { tag: "close to tray without icon", screen: "allows", tray: 0, toTray: 1, shift: false, exit: false, outcome: "closed" },
+        ]
     }
 
-    function test_borderAboveEverything() {
-        const border = findChild(window.contentItem, (c) => c.border !== undefined && c.z === 999)
-        verify(border, "no border rectangle")
-        compare(border.border.width, 1)
-        compare(border.border.color, "#3c3c3c")
-        compare(border.radius, window.windowBorderRadius)
-        compare(border.width, window.width)
-        compare(border.height, window.height)
+    function test_closingRule(data) {
+        VnEngine.store("Preferences/showTrayIcon", data.tray)
+        VnEngine.store("Preferences/closeToTray", data.toTray)
+        createMain()
+        verify(window.visible)
+        let screen
+        if (data.screen === "none")
+            screen = showScreen(plainScreen)
+        else
+            screen = showScreen(protocolScreen, { canExit: data.screen === "allows" })
+        VnEngine.shiftKeyDown = data.shift
+        // Exit of the tray menu sets this flag before it closes the window.
+        if (data.exit)
+            window.isExitFromTrayMenu = true
+        window.close()
+        compare(closeOutcomes, [data.outcome])
+        compare(window.visible, data.outcome === "refused")
+        if (data.screen !== "none")
+            compare(screen.exitQuestions, 1)
+    }
+
+    // "Show App" brings a window hidden to the tray back with the same screen.
+    function test_hiddenWindowComesBack() {
+        VnEngine.store("Preferences/showTrayIcon", 1)
+        VnEngine.store("Preferences/closeToTray", 1)
+        VnEngine.shiftKeyDown = true
+        createMain()
+        verify(window.visible)
+        VnEngine.shiftKeyDown = false
+        const screen = showScreen(protocolScreen)
+        window.close()
+        compare(closeOutcomes, ["hidden"])
+        const showApp = trayMenu().items[0]
+        showApp.triggered()
+        verify(window.visible)
+        compare(stackView().currentItem, screen)
+    }
+
+    function test_startHiddenInTray_data() {
+        return [
+            { tag: "both keys", tray: 1, toTray: 1, shift: false, shown: false, icon: true },
+            { tag: "both keys, Shift held", tray: 1, toTray: 1, shift: true, shown: true, icon: true },
+            { tag: "icon only", tray: 1, toTray: 0, shift: false, shown: true, icon: true },
+            { tag: "close to tray without icon", tray: 0, toTray: 1, shift: false, shown: true, icon: false },
+            { tag: "neither", tray: 0, toTray: 0, shift: false, shown: true, icon: false },
+            { tag: "text true counts as off", tray: "true", toTray: "true", shift: false, shown: true, icon: false },
+        ]
+    }
+
+    function test_startHiddenInTray(data) {
+        VnEngine.store("Preferences/showTrayIcon", data.tray)
+        VnEngine.store("Preferences/closeToTray", data.toTray)
+        VnEngine.shiftKeyDown = data.shift
+        createMain()
+        wait(0)
+        compare(window.visible, data.shown)
+        const icon = trayIcon()
+        compare(icon.visible, data.icon)
+        compare(icon.tooltip, "Not Configured - unknown state")
+        compare(String(icon.icon.source), "qrc:/resources/vn_notconfigured_light.svg")
+        compare(icon.menu, data.icon ? trayMenu() : null)
+        // The state query runs while the window stays in the tray.
+        compare(VnEngine.stateQueries, 1)
+    }
+
+    function test_menuAttachedOnlyWhileShown() {
+        createMain()
+        const icon = trayIcon()
+        const menu = trayMenu()
+        compare(icon.menu, null)
+        window.setTrayIconVisible(true)
+        compare(icon.menu, menu)
+        window.setTrayIconVisible(false)
+        compare(icon.menu, null)
+        window.setTrayIconVisible(true)
+        compare(icon.menu, menu)
+        compare(menu.items.length, 2)
+        compare(menu.items[0].text, "Show App")
+        compare(menu.items[1].text, "Exit")
+    }
+
+    function test_engineSignals_data() {
+        const configured = "qrc:/resources/vn_configured_light.svg"
+        const notConfigured = "qrc:/resources/vn_notconfigured_light.svg"
+        const unknown = "Not Configured - unknown state"
+        return [
+            { tag: "query true, by app", emit: () => VnEngine.dnsConfiguredQueryResponse(true), byApp: true, tooltip: "Configured - abc", icon: configured },
+            { tag: "query true, by user", emit: () => VnEngine.dnsConfiguredQueryResponse(true), byApp: false, tooltip: "Configured - By User", icon: configured },
+            { tag: "query false", emit: () => VnEngine.dnsConfiguredQueryResponse(false), byApp: false, tooltip: "Not Configured", icon: notConfigured },
+            { tag: "configured", emit: () => VnEngine.dnsConfigured(), byApp: true, tooltip: "Configured - abc", icon: configured },
+            { tag: "configured by user", emit: () => VnEngine.dnsConfigured(), byApp: false, tooltip: "Configured - By User", icon: configured },
+            { tag: "configure error", emit: () => VnEngine.dnsConfigureError("x"), byApp: true, tooltip: "Not Configured - A configure error occurred", icon: notConfigured },
+            { tag: "restored", emit: () => VnEngine.dnsRestored(), byApp: true, tooltip: "Not Configured", icon: notConfigured },
+            { tag: "restore error", emit: () => VnEngine.dnsRestoreError("x"), byApp: true, tooltip: "Configured - A restore error occurred", icon: configured },
+            { tag: "unexpectedly restored", emit: () => VnEngine.dnsUnexpectedlyRestored("gone"), byApp: true, tooltip: "Not Configured", icon: notConfigured },
+            { tag: "query error", emit: () => VnEngine.dnsConfiguredQueryError("x"), byApp: true, tooltip: unknown, icon: notConfigured },
+            { tag: "invalid resolver ID", emit: () => VnEngine.invalidResolverId(), byApp: true, tooltip: unknown, icon: notConfigured },
+            { tag: "PIN required", emit: () => VnEngine.pinRequired(), byApp: true, tooltip: unknown, icon: notConfigured },
+        ]
+    }
+
+    function test_engineSignals(data) {
+        createMain()
+        // Hidden or shown, the icon follows the state all the same.
+        window.setTrayIconVisible(data.tag.length % 2 === 0)
+        VnEngine.configuredByApp = data.byApp
+        VnEngine.resolverIdAnswer = "abc"
+        data.emit()
+        const icon = trayIcon()
+        compare(icon.tooltip, data.tooltip)
+        compare(String(icon.icon.source), data.icon)
+    }
+
+    // Before Qt 6.5 there is no colour scheme to ask; that must not read as dark.
+    function test_noColorSchemeIsLight() {
+        if (Qt.styleHints.colorScheme !== undefined)
+            skip("this Qt reports a colour scheme")
+        createMain()
+        compare(window.isDarkTheme, false)
+        VnEngine.dnsConfigured()
+        compare(String(trayIcon().icon.source), "qrc:/resources/vn_configured_light.svg")
+    }
+
+    function test_escape_data() {
+        return [
+            { tag: "single plain screen stays", screens: ["plain"], depth: 1, backClicks: 0 },
+            { tag: "plain screen pops", screens: ["plain", "plain"], depth: 1, backClicks: 0 },
+            { tag: "protocol screen is asked", screens: ["plain", "protocol"], depth: 2, backClicks: 1 },
+            { tag: "single protocol screen is asked", screens: ["protocol"], depth: 1, backClicks: 1 },
+        ]
+    }
+
+    function test_escape(data) {
+        createMain()
+        const stack = stackView()
+        stack.clear(StackView.Immediate)
+        let top = null
+        for (const kind of data.screens)
+            top = stack.push(kind === "plain" ? plainScreen : protocolScreen, {}, StackView.Immediate)
+        window.requestActivate()
+        tryVerify(() => window.active)
+        compare(window.activeFocusItem, stack)
+
+        // Only the release acts.
+        keyPress(Qt.Key_Escape)
+        compare(stack.depth, data.screens.length)
+        keyRelease(Qt.Key_Escape)
+        tryCompare(stack, "busy", false)
+        compare(stack.depth, data.depth)
+        if (data.screens[data.screens.length - 1] === "protocol")
+            compare(top.backClicks, data.backClicks)
+
+        // Other keys are left alone.
+        keyClick(Qt.Key_Backspace)
+        compare(stack.depth, data.depth)
+    }
+
+    function test_oneLogWindowAtATime() {
+        createMain()
+        const loader = logWindowLoader()
+        compare(loader.item, null)
+        loader.displayLogWindow()
+        tryVerify(() => loader.item !== null)
+        const first = loader.item
+        tryVerify(() => first.visible)
+        first.objectName = "first"
+        loader.displayLogWindow()
+        compare(loader.item.objectName, "first")
+
+        first.close()
+        tryVerify(() => loader.item === null)
+        loader.displayLogWindow()
+        tryVerify(() => loader.item !== null)
+        verify(loader.item.objectName !== "first", "the closed log window came back")
+        tryVerify(() => loader.item.visible)
+    }
+
+    function test_positionKeptInAppWindow() {
+        createMain()
+        window.x = 123
+        window.y = 45
+        // Written back shortly after the last change.
+        tryVerify(() => Number(VnEngine.storedValue("AppWindow/x")) === 123, 3000)
+        tryVerify(() => Number(VnEngine.storedValue("AppWindow/y")) === 45, 3000)
+        window.destroy()
+        window = null
+
+        VnEngine.store("AppWindow/x", 211)
+        VnEngine.store("AppWindow/y", 77)
+        createMain()
+        compare(window.x, 211)
+        compare(window.y, 77)
+    }
+
+    function test_titlebarHighlight() {
+        createMain()
+        const bar = titlebar()
+        verify(bar)
+        compare(bar.opacity, 0)
+        mouseMove(window.contentItem, 100, 15)
+        tryCompare(bar, "opacity", 0.12)
+        mouseMove(window.contentItem, 100, 100)
+        tryCompare(bar, "opacity", 0)
+    }
+
+    function test_windowButtonHoverColours() {
+        createMain()
+        const minimize = windowButton(false)
+        const close = windowButton(true)
+        verify(minimize && close)
+        compare(minimize.visible, window.isVn_OS_WIN)
+        minimize.visible = true
+        close.visible = true
+        const minimizeHighlight = minimize.children[0]
+        const closeHighlight = close.children[0].children[0]
+        compare(minimizeHighlight.color, Qt.rgba(0, 0, 0, 0))
+        compare(closeHighlight.color, Qt.rgba(0, 0, 0, 0))
+
+        mouseMove(window.contentItem, 305, 15)
+        tryCompare(minimizeHighlight, "color", "#1affffff")
+        compare(closeHighlight.color, Qt.rgba(0, 0, 0, 0))
+        // The title bar highlights over its buttons too.
+        tryCompare(titlebar(), "opacity", 0.12)
+
+        mouseMove(window.contentItem, 335, 15)
+        tryCompare(closeHighlight, "color", "#c42b1c")
+        tryCompare(minimizeHighlight, "color", Qt.rgba(0, 0, 0, 0))
+
+        mouseMove(window.contentItem, 100, 200)
+        tryCompare(closeHighlight, "color", Qt.rgba(0, 0, 0, 0))
     }
 
     // The screens reach the style singleton through the components folder's qmldir.

@@ -1,13 +1,24 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.Basic
+import Qt.labs.platform as Platform
+import "screens/components"
 
-// The utility's main window: frameless, fixed at 350 by 352, drawing its own rounded background
-// and border.
+// The utility's main window: frameless, fixed at 350 by 352, drawing its own rounded background,
+// border, title bar and window buttons, with the screens in a stack, the optional tray icon and
+// the rules that decide whether closing hides, closes or is refused.
+//
+// Screens reach stackView, root, advancedSettings, logWindowLoader and isVn_OS_WIN by id. A
+// screen may offer appCanExit() (false refuses closing) and backButtonClicked() (called for
+// Escape and Back instead of popping).
 Window {
     id: root
 
     readonly property real windowBorderRadius: 10
     readonly property bool isVn_OS_WIN: Qt.platform.os === "windows"
+    // Qt before 6.5 has no colorScheme; there a plain comparison would read undefined === undefined.
+    property bool isDarkTheme: Qt.styleHints.colorScheme !== undefined
+                               && Qt.styleHints.colorScheme === Qt.Dark
+    property bool isExitFromTrayMenu: false
 
     // Qt.Window keeps it a normal top-level window (taskbar, Alt+Tab) despite the missing frame.
     flags: Qt.FramelessWindowHint | Qt.Window
@@ -21,6 +32,67 @@ Window {
     maximumHeight: 352
     title: "Brevane Utility App"
 
+    function setTrayIconVisible(show) {
+        trayIcon.visible = show
+    }
+
+    function setTrayIcon(configured) {
+        const state = configured ? "configured" : "notconfigured"
+        const scheme = isDarkTheme ? "dark" : "light"
+        trayIcon.icon.source = "qrc:/resources/vn_" + state + "_" + scheme + ".svg"
+    }
+
+    function onDNSConfigured() {
+        if (VnEngine.isConfiguredByApp())
+            trayIcon.tooltip = qsTr("Configured - ") + VnEngine.resolverId()
+        else
+            trayIcon.tooltip = qsTr("Configured - By User")
+        setTrayIcon(true)
+    }
+
+    function onDNSRestored() {
+        trayIcon.tooltip = qsTr("Not Configured")
+        setTrayIcon(false)
+    }
+
+    function isCloseToTray() {
+        return trayIcon.visible && !VnEngine.isShiftKeyDown()
+                && Number(advancedSettings.value("closeToTray", 0)) === 1
+    }
+
+    function closeAppToTray() {
+        root.hide()
+    }
+
+    function restoreAppFromTray() {
+        root.show()
+        root.raise()
+        root.requestActivate()
+    }
+
+    onClosing: (close) => {
+        let allowExit = true
+        const screen = stackView.currentItem
+        if (screen && typeof screen.appCanExit === "function")
+            allowExit = screen.appCanExit()
+        if (allowExit && !isExitFromTrayMenu && isCloseToTray()) {
+            closeAppToTray()
+            allowExit = false
+        }
+        close.accepted = allowExit
+    }
+
+    Component.onCompleted: {
+        trayIcon.tooltip = qsTr("Not Configured - unknown state")
+        setTrayIcon(false)
+        setTrayIconVisible(Number(advancedSettings.value("showTrayIcon", 0)) === 1)
+        if (isCloseToTray())
+            closeAppToTray()
+        else
+            root.show()
+    }
+
+    // Only the mask texture of the background.
     Rectangle {
         id: bgMaskRect
         anchors.fill: parent
@@ -34,10 +106,10 @@ Window {
         anchors.fill: parent
         source: "qrc:/resources/bg.png"
         fillMode: Image.Stretch
-        // The software renderer has no shader effects; there the picture is shown unmasked
-        // rather than not at all.
+        // The software renderer runs no shader effects: there the picture shows unmasked rather
+        // than not at all.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask {
+        layer.effect: VnBackgroundMask {
             maskSource: bgMaskRect
         }
     }
@@ -52,5 +124,343 @@ Window {
         z: 999
     }
 
-    Component.onCompleted: root.show()
+    Platform.SystemTrayIcon {
+        id: trayIcon
+        visible: false
+
+        // The menu is attached only while the icon shows; attaching it anew after the icon was
+        // hidden keeps the context menu working.
+        onVisibleChanged: {
+            if (visible) {
+                if (menu === null)
+                    menu = trayIconContextMenu
+            } else {
+                menu = null
+            }
+        }
+        onActivated: (reason) => {
+            if (reason === Platform.SystemTrayIcon.Trigger)
+                root.restoreAppFromTray()
+        }
+    }
+
+    Platform.Menu {
+        id: trayIconContextMenu
+
+        Platform.MenuItem {
+            id: miShowApp
+            text: qsTr("Show App")
+            onTriggered: root.restoreAppFromTray()
+        }
+        Platform.MenuItem {
+            id: miExitApp
+            text: qsTr("Exit")
+            onTriggered: {
+                root.isExitFromTrayMenu = true
+                root.close()
+                // Given up by Qt when a window refuses to close.
+                Qt.quit()
+            }
+        }
+    }
+
+    StackView {
+        id: stackView
+        anchors.fill: parent
+        focus: true
+
+        pushEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 200
+                    easing.type: Easing.InQuint
+                }
+                NumberAnimation {
+                    property: "x"
+                    from: stackView.mirrored ? -stackView.width : stackView.width
+                    to: 0
+                    duration: 400
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+        pushExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 200
+                easing.type: Easing.OutQuint
+            }
+        }
+        popEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 200
+                    easing.type: Easing.InQuint
+                }
+                NumberAnimation {
+                    property: "x"
+                    from: stackView.mirrored ? stackView.width : -stackView.width
+                    to: 0
+                    duration: 400
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+        popExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 200
+                easing.type: Easing.OutQuint
+            }
+        }
+        replaceEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 200
+                    easing.type: Easing.InQuint
+                }
+                NumberAnimation {
+                    property: "x"
+                    from: stackView.mirrored ? -stackView.width : stackView.width
+                    to: 0
+                    duration: 400
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+        replaceExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 200
+                easing.type: Easing.OutQuint
+            }
+        }
+
+        Keys.onReleased: (event) => {
+            if (event.key !== Qt.Key_Back && event.key !== Qt.Key_Escape)
+                return
+            event.accepted = true
+            const screen = stackView.currentItem
+            if (screen && typeof screen.backButtonClicked === "function")
+                screen.backButtonClicked()
+            else
+                stackView.pop() // never pops the last screen
+        }
+
+        Component.onCompleted: stackView.push(Qt.resolvedUrl("screens/InitializingScreen.qml"),
+                                              StackView.Immediate)
+    }
+
+    // The title bar strip. Only its top corners are rounded: a clipped rectangle that reaches one
+    // radius below the strip (Rectangle has per-corner radii only from Qt 6.7 on).
+    Item {
+        id: fakeTitlebar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 30
+        clip: true
+        opacity: titlebarHover.hovered ? 0.12 : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 150
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            radius: root.windowBorderRadius
+            color: "white"
+        }
+
+        HoverHandler {
+            id: titlebarHover
+        }
+
+        DragHandler {
+            // The window system moves the window; the strip itself stays.
+            target: null
+            enabled: !closeButtonHover.hovered && !minimizeButtonHover.hovered
+            // PointerDevice.Generic is 1, which as a device type is the mouse.
+            acceptedDevices: PointerDevice.Generic
+            // A drag that starts over a screen's control under the strip still moves the window.
+            grabPermissions: PointerHandler.CanTakeOverFromItems
+                             | PointerHandler.CanTakeOverFromHandlersOfDifferentType
+                             | PointerHandler.ApprovesTakeOverByAnything
+            onActiveChanged: {
+                if (active)
+                    root.startSystemMove()
+            }
+        }
+    }
+
+    Item {
+        id: minimizeButton
+        visible: root.isVn_OS_WIN
+        width: 30
+        height: fakeTitlebar.height
+        anchors.top: parent.top
+        anchors.right: closeButton.left
+
+        Rectangle {
+            anchors.fill: parent
+            color: minimizeButtonHover.hovered ? "#1AFFFFFF" : "transparent"
+
+            Behavior on color {
+                ColorAnimation {
+                    duration: 100
+                }
+            }
+        }
+
+        Image {
+            anchors.centerIn: parent
+            source: "qrc:/resources/minimizeapp.svg"
+            sourceSize.width: 25
+            sourceSize.height: 25
+            fillMode: Image.PreserveAspectFit
+        }
+
+        HoverHandler {
+            id: minimizeButtonHover
+        }
+
+        TapHandler {
+            onTapped: root.showMinimized()
+        }
+    }
+
+    Item {
+        id: closeButton
+        visible: root.isVn_OS_WIN
+        width: 30
+        height: fakeTitlebar.height
+        anchors.top: parent.top
+        anchors.right: parent.right
+
+        // Rounded in the top right corner only, like the window: a clipped rectangle that reaches
+        // one radius past the left and bottom edges.
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            Rectangle {
+                x: -radius
+                width: parent.width + radius
+                height: parent.height + radius
+                radius: root.windowBorderRadius
+                color: closeButtonHover.hovered ? "#C42B1C" : "transparent"
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 100
+                    }
+                }
+            }
+        }
+
+        Image {
+            anchors.centerIn: parent
+            source: "qrc:/resources/closeapp.svg"
+            sourceSize.width: 25
+            sourceSize.height: 25
+            fillMode: Image.PreserveAspectFit
+        }
+
+        HoverHandler {
+            id: closeButtonHover
+        }
+
+        TapHandler {
+            onTapped: root.close()
+        }
+    }
+
+    VnSettings {
+        id: mainSettings
+        category: "AppWindow"
+        property alias x: root.x
+        property alias y: root.y
+    }
+
+    VnSettings {
+        id: advancedSettings
+        category: "Preferences"
+    }
+
+    Loader {
+        id: logWindowLoader
+
+        // While a log window exists its source is set already: no second window, no reload.
+        function displayLogWindow() {
+            source = "screens/LogViewerScreen.qml"
+        }
+
+        onLoaded: item.showNormal()
+    }
+
+    Connections {
+        target: logWindowLoader.item
+
+        function onClosing() {
+            logWindowLoader.source = ""
+        }
+    }
+
+    Connections {
+        target: VnEngine
+
+        function onDnsConfiguredQueryResponse(configured) {
+            if (configured)
+                root.onDNSConfigured()
+            else
+                root.onDNSRestored()
+        }
+        function onDnsConfigured() {
+            root.onDNSConfigured()
+        }
+        function onDnsConfigureError(error) {
+            trayIcon.tooltip = qsTr("Not Configured - A configure error occurred")
+            root.setTrayIcon(false)
+        }
+        function onDnsRestored() {
+            root.onDNSRestored()
+        }
+        function onDnsRestoreError(error) {
+            trayIcon.tooltip = qsTr("Configured - A restore error occurred")
+            root.setTrayIcon(true)
+        }
+        function onDnsUnexpectedlyRestored(message) {
+            root.onDNSRestored()
+            if (trayIcon.visible && trayIcon.supportsMessages)
+                trayIcon.showMessage(root.title, message, Platform.SystemTrayIcon.Warning)
+        }
+    }
+
+    Connections {
+        target: Qt.styleHints
+        // colorSchemeChanged exists from Qt 6.5 on.
+        ignoreUnknownSignals: true
+
+        function onColorSchemeChanged() {
+            root.setTrayIcon(VnEngine.isConfigured())
+        }
+    }
 }

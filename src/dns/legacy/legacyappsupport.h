@@ -3,10 +3,18 @@
 #pragma once
 
 #include "legacysettings.h"
+#include "net/networkinterface.h"
+
+#include <platform/platform.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,23 +51,42 @@ bool removeRegistryKey(const std::wstring& parentPath, const std::wstring& subKe
 // The subkeys' names; empty when there are none or the key cannot be read. Logs nothing.
 std::vector<std::wstring> enumerateRegistrySubKeys(const std::wstring& keyPath);
 
-// The DNS servers that one change of an interface applies, the first one preferred.
-struct DnsConfiguration {
-    std::vector<std::wstring> ipv4DnsServers;
-    std::vector<std::wstring> ipv6DnsServers;
-};
+// Registry strings arrive as UTF-16 bytes that need not end with a zero: the text of at most
+// `size` bytes, up to the first zero character.
+std::wstring registryText(const uint8_t* data, uint32_t size);
 
-// One network adapter as seen for one IP family (0: IPv4, 1: IPv6).
-struct NetworkInterface {
-    uint32_t index = 0xFFFFFFFF;
-    std::wstring friendlyName;
-    int32_t metric = -1;
-    std::vector<std::wstring> ipv4DnsServers;
-    std::vector<std::wstring> ipv6DnsServers;
-    std::vector<std::wstring> addresses;
-    std::string adapterName;
-    bool ipv4AutomaticDns = false;
-    bool ipv6AutomaticDns = false;
-};
+// ---------------------------------------------------------------- network interfaces
+// Adapters for one IP family (kIpv4, kIpv6) and their static DNS servers in Windows' TCP/IP
+// keys ("NameServer"). Failures are logged at critical level and give empty results.
+
+// The first adapter of the family whose friendly name is exactly `friendlyName`, with the
+// family's DNS servers as the registry holds them; the empty record when none matches.
+NetworkInterface getInterfaceByFriendlyName(const std::wstring& friendlyName, int family);
+std::vector<NetworkInterface> getNetworkInterfaces(int family);
+std::set<uint32_t> getPhysicalNetworkInterfaces();
+std::map<uint32_t, uint32_t> getInterfacesMetrics();
+std::wstring socketAddrToString(const platform::SocketAddress& address);
+std::vector<std::wstring> getDnsServers(const std::string& adapterName, int family);
+std::vector<std::wstring> regexMatches(const std::wstring& text, const std::wregex& pattern);
+bool setDnsServersInRegistry(const std::string& adapterName, int family,
+                             const std::vector<std::wstring>& servers);
+
+// ---------------------------------------------------------------- the restore
+// Puts the saved DNS settings of the interface back, deletes the native-mode keys and has
+// Windows re-register its DNS names. True when every static change was verified (also when
+// nothing was saved); false, with nothing changed, when the interface is gone.
+// (restoreDnsConfiguration above.)
+bool changeDnsServers(int family, const NetworkInterface& networkInterface,
+                      std::shared_ptr<DnsConfiguration> configuration);
+void clearDohDnsCache(const NetworkInterface& networkInterface,
+                      std::shared_ptr<DnsConfiguration> configuration);
+bool clearConfiguredDnsRegistryKeys();
+bool clearRestoreRegistryKeys();
+// Runs the system folder's netsh.exe with these arguments, without a window, for up to 20 s.
+void execNetsh(const std::wstring& arguments);
+// Runs a program and logs its exit code and output (up to 30 s to start, 30 s to finish).
+void execCmd(const QString& program, const QStringList& arguments);
+// The Windows system directory; "C:\Windows\System32" when Windows cannot tell.
+std::wstring getSystemDirectory();
 
 } // namespace LegacyAppSupport

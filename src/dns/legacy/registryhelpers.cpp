@@ -31,6 +31,18 @@ uint32_t openKey(const std::wstring& path, platform::Handle& key)
 
 } // namespace
 
+std::wstring registryText(const uint8_t* data, uint32_t size)
+{
+    std::u16string units;
+    for (uint32_t i = 0; i + 1 < size; i += 2) {
+        const char16_t unit = char16_t(data[i] | data[i + 1] << 8);
+        if (unit == 0)
+            break;
+        units += unit;
+    }
+    return QString::fromStdU16String(units).toStdWString();
+}
+
 bool getRegistryKeyValue(const std::wstring& keyPath, const std::wstring& valueName, uint8_t* data,
                          uint32_t* size)
 {

@@ -24,6 +24,7 @@ std::string rootDir();
 //   "shell.error"=<code>      ShellExecuteEx fails with that code
 //   "scm.error", "scm.status.error", "scm.config.error"=<code>
 //   "event.error"=<code>      CreateEvent fails with that code
+//   "registry.write.error"=<code>  RegSetValueEx and RegDeleteValue fail with that code
 //   "os.major", "os.minor", "os.build", "os.product", "os.csd"; "os.rtl"="missing"
 //   "messagebox.result"=<n>   what MessageBox answers (default 1, IDOK)
 //   "trust.untrusted"=<name>  files signed by that signer fail with CERT_E_UNTRUSTEDROOT
@@ -51,6 +52,8 @@ std::vector<ServiceEntry> services();
 //   "refused <verb> <file> <params>"     the elevation prompt was refused (knob "elevation")
 //   "process <application> | <commandLine>"   CreateProcess started a program
 //   "messagebox <title> | <text>"
+//   "netsh [<arg>]...", "ipconfig [<arg>]..."  the system folder's stand-in tools ran, with
+//                                               each argument they were given in brackets
 std::vector<std::string> journal();
 void clearJournal();
 void appendJournal(const std::string& line);
@@ -81,6 +84,34 @@ struct TrailerInfo {
     bool digestMatches = false;
 };
 std::optional<TrailerInfo> readTrailer(const std::string& path);
+
+// ---------------------------------------------------------------- network adapters
+// What GetAdaptersAddresses, GetIfTable2 and GetIpForwardTable report, kept in
+// "<root>/adapters.txt". Addresses are texts of either family; each query lists those of its
+// own family. Knobs make the calls fail:
+//   "iphelper.adapters.error"=<code>   GetAdaptersAddresses
+//   "iphelper.iftable.error"=<code>    GetIfTable2
+//   "iphelper.forward.error"=<code>    GetIpForwardTable, the size query included
+//   "iphelper.forward.read.error"=<code>   GetIpForwardTable with a buffer only
+//   "sysdir.error"=<code>              GetSystemDirectory answers 0 with that last error
+struct AdapterEntry {
+    uint32_t ifIndex = 0;
+    uint32_t ipv6IfIndex = 0;
+    std::string adapterName;  // the GUID text in braces
+    std::wstring friendlyName;
+    bool connectorPresent = true;
+    std::optional<uint32_t> routeMetric = 25; // its IPv4 route's metric; none: no route
+    std::vector<std::string> unicast;
+    std::vector<std::string> anycast;
+    std::vector<std::string> multicast;
+    std::vector<std::string> dnsServers;
+};
+void setAdapters(const std::vector<AdapterEntry>& adapters);
+std::vector<AdapterEntry> adapters();
+
+// Copies a program (the stand-in netsh.exe or ipconfig.exe, say) into the system folder under
+// `name`, executable.
+bool installSystemProgram(const std::string& sourcePath, const std::string& name);
 
 // ---------------------------------------------------------------- the process itself
 // True when this process counts as administrator: knob "admin"="1", or it was started through

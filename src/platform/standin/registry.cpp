@@ -241,6 +241,8 @@ public:
             return err::kInvalidHandle;
         if (!(h->access & kSetValue))
             return err::kAccessDenied;
+        if (uint32_t code = detail::knobCode("registry.write.error"))
+            return code;
         if (!data && size)
             return kNoAccessData;
         detail::StateLock lock;
@@ -266,6 +268,8 @@ public:
             return err::kInvalidHandle;
         if (!(h->access & kSetValue))
             return err::kAccessDenied;
+        if (uint32_t code = detail::knobCode("registry.write.error"))
+            return code;
         detail::StateLock lock;
         Tree t = load();
         Key* k = descend(t.root(h->root), h->parts, false);

@@ -386,6 +386,10 @@ public:
     uint32_t systemDirectory(uint32_t capacityChars, std::wstring& directory,
                              uint32_t& lastError) override
     {
+        if (uint32_t code = detail::knobCode("sysdir.error")) {
+            lastError = code;
+            return 0;
+        }
         std::wstring dir = fromUtf8(standin::systemDirectory());
         lastError = err::kSuccess;
         if (capacityChars < dir.size() + 1)

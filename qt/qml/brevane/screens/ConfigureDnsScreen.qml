@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import "components"
+import "webpages.js" as WebPages
+import com.brevane.fynu
+
+// Shown while DNS is not configured: takes a resolver ID and an optional client name and hands
+// them to the Engine; on success the restore screen takes over.
+Rectangle {
+    id: configureDns
+
+    // A request is open (also through the whole native-mode wait).
+    property bool configuringDns: false
+    // The request was made with the stored mode native: the install hint replaces the fields.
+    property bool configuringNative: false
+    // The service rejected the resolver ID.
+    property bool invalidResolverID: false
+    property int horizontalMargin: 16
+
+    color: "transparent"
+
+    Accessible.role: Accessible.Window
+    Accessible.name: qsTr("Configure DNS")
+
+    // Screen protocol: no closing while a request is open.
+    function appCanExit() {
+        return !configuringDns
+    }
+
+    function configureClicked() {
+        invalidResolverID = false
+        if (configuringNative) {
+            VnEngine.cancelConfigureDns()
+            configuringDns = false
+            configuringNative = false
+        } else {
+            VnEngine.configureDns(resolverId.text, clientName.text)
+            configuringDns = true
+            configuringNative = VnEngine.isNativeMode()
+        }
+    }
+
+    // Hands the window to `url`. When screens lie above this one (the preferences), they go
+    // too: the stack must not keep a screen for a DNS state that no longer holds.
+    function leaveFor(url) {
+        if (stackView.currentItem === configureDns)
+            stackView.replace(url, StackView.Immediate)
+        else
+            stackView.replace(null, url, {}, StackView.Immediate)
+    }
+
+    Image {
+        id: logoImage
+        anchors.top: parent.top
+        anchors.topMargin: 32
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: "qrc:/resources/logo.svg"
+        Accessible.ignored: true
+    }
+
+    Label {
+        id: instructionsText
+        objectName: "instructionsText"
+        anchors.top: logoImage.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 40
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        color: invalidResolverID ? "#e3571b" : UIStyle.textColor
+        wrapMode: Text.WordWrap
+        font.pixelSize: UIStyle.fontSize
+        horizontalAlignment: Text.AlignHCenter
+        text: configuringNative
+              ? qsTr("Press the \"Install\" button to complete the configuration.")
+              : invalidResolverID
+                ? qsTr("The resolver ID seems wrong. Please use the code from the website.")
+                : qsTr("Paste the Resolver ID that is shown on the website.")
+    }
+
+    VnTextField {
+        id: resolverId
+        objectName: "resolverId"
+        anchors.top: instructionsText.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        height: 40
+        placeholderText: qsTr("Enter Resolver ID")
+        text: VnEngine.resolverId()
+        enabled: !configuringDns
+        visible: !configuringNative
+        maximumLength: 32
+        icon: "qrc:/resources/key.svg"
+        error: invalidResolverID
+        validator: RegularExpressionValidator {
+            regularExpression: /[a-zA-Z0-9-]+/
+        }
+        onAccepted: {
+            if (configureButton.enabled)
+                configureClicked()
+        }
+    }
+
+    VnTextField {
+        id: clientName
+        objectName: "clientName"
+        anchors.top: resolverId.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        height: 40
+        placeholderText: qsTr("Enter Optional Client Name")
+        text: VnEngine.clientName()
+        enabled: !configuringDns
+        visible: !configuringNative
+        maximumLength: 32
+        icon: "qrc:/resources/device.svg"
+        validator: RegularExpressionValidator {
+            regularExpression: /[a-zA-Z0-9-]+/
+        }
+        onAccepted: {
+            if (configureButton.enabled)
+                configureClicked()
+        }
+    }
+
+    Image {
+        id: installHint
+        objectName: "installHint"
+        anchors.top: instructionsText.bottom
+        anchors.topMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: "qrc:/resources/installhint.svg"
+        visible: configuringNative
+        Accessible.ignored: true
+    }
+
+    VnButton {
+        id: configureButton
+        objectName: "configureButton"
+        // Below the client-name field also while the fields are hidden, so the button keeps
+        // its place under the install hint.
+        anchors.top: clientName.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        height: 40
+        radius: 20
+        text: configuringNative ? qsTr("Cancel") : qsTr("Configure")
+        hoverEnabled: true
+        busy: configuringDns && !configuringNative
+        enabled: resolverId.acceptableInput
+                 && (clientName.acceptableInput || clientName.text.length === 0)
+                 && (!configuringDns || configuringNative)
+        onClicked: configureClicked()
+    }
+
+    VnToolButton {
+        id: settingsButton
+        objectName: "settingsButton"
+        anchors.bottom: footer.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: horizontalMargin
+        width: 32
+        height: 32
+        imageSource: "qrc:/resources/settings.svg"
+        tooltipText: qsTr("Preferences & App Log")
+        enabled: !configuringDns
+        onClicked: stackView.push(Qt.resolvedUrl("PreferencesScreen.qml"), { "isConfigured": false })
+    }
+
+    VnToolButton {
+        id: helpButton
+        objectName: "helpButton"
+        anchors.bottom: footer.bottom
+        anchors.right: parent.right
+        anchors.rightMargin: horizontalMargin
+        width: 32
+        height: 32
+        imageSource: "qrc:/resources/help.svg"
+        tooltipText: qsTr("Help Website")
+        enabled: !configuringDns
+        onClicked: Qt.openUrlExternally(WebPages.helpPage)
+    }
+
+    Rectangle {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        height: 32
+        color: "transparent"
+
+        Label {
+            id: footerText
+            objectName: "footerText"
+            anchors.centerIn: parent
+            text: qsTr("Not Configured")
+            color: "#e3c31b"
+            font.pixelSize: UIStyle.fontSizeFooter
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.Link
+            Accessible.name: qsTr("Not Configured - Open status page")
+
+            // Plain text with a mouse area rather than a hyperlink, so it is not underlined.
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: Qt.openUrlExternally(WebPages.statusPage)
+            }
+        }
+    }
+
+    VnMessage {
+        id: dlgError
+        objectName: "dlgError"
+        buttons: DialogButtonBox.Ok
+    }
+
+    Connections {
+        target: VnEngine
+
+        function onClipboardDataChanged(data) {
+            if (resolverId.text.length === 0)
+                resolverId.text = data
+        }
+
+        function onDnsConfigured() {
+            configuringDns = false
+            invalidResolverID = false
+            leaveFor(Qt.resolvedUrl("RestoreDnsScreen.qml"))
+        }
+
+        function onDnsConfigureError(error) {
+            configuringDns = false
+            invalidResolverID = false
+            dlgError.text = qsTr("DNS configuration error")
+            dlgError.detailText = error
+            dlgError.open()
+        }
+
+        function onInvalidResolverId() {
+            configuringDns = false
+            invalidResolverID = true
+        }
+    }
+}

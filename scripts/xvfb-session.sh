@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb display, with Qt on the xcb platform and OpenGL through Mesa's
+# software rasteriser (llvmpipe), so that shader effects run as on a real desktop:
+#   scripts/xvfb-session.sh <command...>
+# Xvfb picks a free display itself; the display listens on its local socket only and goes away
+# with the command.
+set -u
+fifo_dir=$(mktemp -d "${TMPDIR:-/tmp}/brevane-xvfb.XXXXXX")
+mkfifo "$fifo_dir/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac +extension GLX +extension Composite \
+    3>"$fifo_dir/display" >"$fifo_dir/xvfb.log" 2>&1 &
+xvfb=$!
+display=""
+read -r -t 20 display <"$fifo_dir/display" || true
+if [ -z "$display" ]; then
+    echo "xvfb-session: Xvfb did not start" >&2
+    cat "$fifo_dir/xvfb.log" >&2
+    kill "$xvfb" 2>/dev/null
+    rm -rf "$fifo_dir"
+    exit 1
+fi
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
+unset QT_QUICK_BACKEND WAYLAND_DISPLAY
+"$@"
+rc=$?
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+rm -rf "$fifo_dir"
+exit $rc

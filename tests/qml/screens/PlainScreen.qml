@@ -1,0 +1,6 @@
+import QtQuick
+
+// A screen that offers neither protocol function.
+Rectangle {
+    color: "transparent"
+}
