@@ -12,7 +12,7 @@ status=0
 bash "$top/scripts/format.sh" --check || status=1
 
 "$top/scripts/build.sh" -DBREVANE_BUILD_TESTS=ON -DBREVANE_WERROR=ON
-cmake --build "$top/build" --target brevane_qml_qmllint || status=1
+python3 "$top/scripts/qmllint_check.py" "$top/build" || status=1
 (cd "$top/build" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
 
 if [ "$(id -u)" -eq 0 ]; then

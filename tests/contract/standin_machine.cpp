@@ -84,11 +84,6 @@ std::vector<std::string> lines(const std::string& path)
     return out;
 }
 
-bool exists(const std::string& path)
-{
-    return ::access(path.c_str(), F_OK) == 0;
-}
-
 // ---------------------------------------------------------------- knobs injecting failures
 
 TEST_F(Machine, ServiceManagerKnobsInjectCodes)

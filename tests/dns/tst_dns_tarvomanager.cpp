@@ -62,7 +62,7 @@ int countOf(const QStringList& lines, const QString& part)
 class FixedVersion final : public platform::FileVersion
 {
 public:
-    explicit FixedVersion(std::u16string version) : version(std::move(version)) { }
+    explicit FixedVersion(std::u16string text) : version(std::move(text)) { }
     uint32_t infoSize(const std::wstring&) override { return 16; }
     bool info(const std::wstring&, uint32_t size, std::vector<uint8_t>& block) override
     {
