@@ -10,6 +10,8 @@ warning except those that Qt 6.4's qmllint emits wrongly for this module:
 - A property "not found on type QObject" where the object is typed QObject only for the
   tool: a Loader's item (the loaded window), and Qt.styleHints.colorScheme, which exists from
   Qt 6.5 on and is looked for at run time.
+- DialogButtonBox's standard buttons (DialogButtonBox.Ok and the like): Qt 6.4's type
+  information keeps them in an extension namespace that its qmllint does not follow.
 
 Usage: qmllint_check.py <build folder>
 """
@@ -20,6 +22,9 @@ import sys
 CONTEXT_NAMES = {"VnEngine", "stackView", "root", "advancedSettings", "logWindowLoader",
                  "isVn_OS_WIN"}
 RUNTIME_MODULE = "com.brevane.fynu"
+STANDARD_BUTTONS = {"Ok", "Open", "Save", "Cancel", "Close", "Discard", "Apply", "Reset",
+                    "RestoreDefaults", "Help", "SaveAll", "Yes", "YesToAll", "No", "NoToAll",
+                    "Abort", "Retry", "Ignore", "NoButton"}
 
 
 def blocks(output):
@@ -57,6 +62,8 @@ def wrongly_emitted(block):
         return marked(block) in CONTEXT_NAMES
     if RUNTIME_MODULE in head:
         return True
+    if 'not found on type "DialogButtonBox"' in head:
+        return marked(block) in STANDARD_BUTTONS
     if 'not found on type "QObject"' in head:
         source = block[1] if len(block) > 1 else ""
         name = marked(block)
