@@ -1,28 +1,29 @@
-# BREVANE_EXTRA_CA_CERTIFICATE: a PEM file with one certificate authority that this build trusts
-# for the service's hosts in addition to the system's. Only for a build pointed at a stand-in
+# BREVANE_EXTRA_CA_CERTIFICATE: a PEM file with the certificate authority that this build trusts
+# for the service's hosts, in place of the system's. Only for a build pointed at a stand-in
 # service on loopback (scripts/run.sh makes such an authority for its build alone); a release
 # leaves it empty, and then nothing is embedded and nothing can be added at run time.
 set(BREVANE_EXTRA_CA_CERTIFICATE "" CACHE FILEPATH
-    "PEM certificate authority trusted for the service's hosts besides the system's (stand-in builds only)")
+    "PEM certificate authority trusted for the service's hosts (stand-in builds only; empty in a release)")
 
-function(brevane_embed_extra_ca target source)
-    if(NOT BREVANE_EXTRA_CA_CERTIFICATE)
+# brevane_embed_extra_ca(<target> <source> <pem file>): compiles <source> of <target> (the file
+# that builds the service's TLS configuration) with the certificates of <pem file>; nothing when
+# <pem file> is empty.
+function(brevane_embed_extra_ca target source pem_file)
+    if(NOT pem_file)
         return()
     endif()
-    if(NOT EXISTS "${BREVANE_EXTRA_CA_CERTIFICATE}")
-        message(FATAL_ERROR "BREVANE_EXTRA_CA_CERTIFICATE: no file ${BREVANE_EXTRA_CA_CERTIFICATE}")
+    if(NOT EXISTS "${pem_file}")
+        message(FATAL_ERROR "${target}: no certificate file ${pem_file}")
     endif()
-    file(READ "${BREVANE_EXTRA_CA_CERTIFICATE}" pem)
+    file(READ "${pem_file}" pem)
     if(NOT pem MATCHES "-----BEGIN CERTIFICATE-----" OR pem MATCHES "PRIVATE KEY")
-        message(FATAL_ERROR "BREVANE_EXTRA_CA_CERTIFICATE must hold certificates only, no key")
+        message(FATAL_ERROR "${target}: ${pem_file} must hold certificates only, no key")
     endif()
-    message(WARNING "This build trusts the extra certificate authority in "
-                    "${BREVANE_EXTRA_CA_CERTIFICATE}; it is no release build.")
-    set(header "${CMAKE_BINARY_DIR}/generated/brevane_extra_ca.h")
+    set(header "${CMAKE_CURRENT_BINARY_DIR}/${target}_extra_ca/brevane_extra_ca.h")
     file(CONFIGURE OUTPUT "${header}"
-         CONTENT "// Generated from BREVANE_EXTRA_CA_CERTIFICATE.\n#pragma once\nstatic const char kExtraCaPem[] = R\"brevane_pem(@pem@)brevane_pem\";\n"
+         CONTENT "// Generated from ${pem_file}.\n#pragma once\nstatic const char kExtraCaPem[] = R\"brevane_pem(@pem@)brevane_pem\";\n"
          @ONLY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${BREVANE_EXTRA_CA_CERTIFICATE}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${pem_file}")
     # Only the one file that reads it is compiled with it.
     set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES
         COMPILE_DEFINITIONS "BREVANE_EXTRA_CA_HEADER=\"${header}\""

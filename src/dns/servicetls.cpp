@@ -15,11 +15,14 @@ QSslConfiguration makeConfiguration()
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
 #if defined(BREVANE_EXTRA_CA_HEADER)
-    const QList<QSslCertificate> extra =
+    // Such a build points every service host at loopback, so its authority replaces the
+    // system's store rather than joining it: loading the whole store would block the GUI
+    // thread for a few hundred milliseconds at the first request.
+    const QList<QSslCertificate> authority =
         QSslCertificate::fromData(QByteArray(kExtraCaPem), QSsl::Pem);
-    configuration.addCaCertificates(extra);
-    for (const QSslCertificate& certificate : extra)
-        qWarning() << "This build trusts an extra certificate authority for the service:"
+    configuration.setCaCertificates(authority);
+    for (const QSslCertificate& certificate : authority)
+        qWarning() << "This build trusts only its own certificate authority for the service:"
                    << certificate.subjectDisplayName();
 #endif
     return configuration;

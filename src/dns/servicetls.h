@@ -7,8 +7,8 @@ namespace tarvo {
 
 // Qt's default configuration: peers are verified against the system's certificate
 // authorities. A build made for a stand-in service on loopback (CMake cache value
-// BREVANE_EXTRA_CA_CERTIFICATE) also trusts the one certificate authority it was built with;
-// a normal build carries none, and nothing at run time can add one.
+// BREVANE_EXTRA_CA_CERTIFICATE) verifies them against the certificate authority it was built
+// with instead; a normal build carries none, and nothing at run time can add one.
 QSslConfiguration serviceTlsConfiguration();
 
 } // namespace tarvo
