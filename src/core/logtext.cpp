@@ -262,7 +262,7 @@ char16_t* writeNumber(char16_t* out, int number)
 
 } // namespace
 
-LogTextBuilder::LogTextBuilder(bool errorsOnly, qint64 logSize) : errorsOnly(errorsOnly)
+LogTextBuilder::LogTextBuilder(bool onlyErrors, qint64 logSize) : errorsOnly(onlyErrors)
 {
     // The text of a line is seldom longer than the line: room enough for most logs at once.
     // Pages that stay unused cost nothing, and take() gives them back.

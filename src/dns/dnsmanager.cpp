@@ -26,10 +26,7 @@ void registerDnsStateMetaType()
 // The network access manager and the watchers are children too, so that the object tree shows
 // everything the manager has under way.
 DnsManager::DnsManager(QObject* parent)
-    : QObject(parent),
-      networkAccessManager(this),
-      stateQueryWatcher(this),
-      tarvoTaskWatcher(this),
+    : QObject(parent), networkAccessManager(this), stateQueryWatcher(this), tarvoTaskWatcher(this),
       nativeRestoreWatcher(this)
 {
     registerDnsStateMetaType();

@@ -533,7 +533,8 @@ private slots:
     void readLogFileOfDamagedLines()
     {
         QRandomGenerator random(20240305);
-        static const char replacements[] = "\"\\{}:,\n\r\t /\x01\x80\xc3\xa9\xff0u";
+        static const char replacements[] = "\"\\{}:,\n\r\t /\x01\x80\xc3\xa9\xff"
+                                           "0u";
         const QByteArray valid = randomLog(400, 7);
         QByteArray damaged = valid;
         for (int i = 0; i < 400; ++i) {

@@ -5,7 +5,6 @@
 #include "../qml/fakeengine.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
@@ -15,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -82,7 +82,8 @@ void TestResources::mainWindowLoadsFromModule()
     // The background picture is loaded from the resources, not left blank.
     QQuickItem* background = nullptr;
     for (QQuickItem* item : window->contentItem()->childItems()) {
-        if (item->inherits("QQuickImage")) background = item;
+        if (item->inherits("QQuickImage"))
+            background = item;
     }
     QVERIFY(background);
     QCOMPARE(background->property("source").toUrl(), QUrl(QStringLiteral("qrc:/resources/bg.png")));
@@ -165,7 +166,8 @@ void TestResources::resourceIsUsable()
     if (kind == QLatin1String("svg")) {
         QSvgRenderer svg(bytes);
         QVERIFY(svg.isValid());
-        if (size.isValid()) QCOMPARE(svg.viewBox().size(), size);
+        if (size.isValid())
+            QCOMPARE(svg.viewBox().size(), size);
     } else if (kind.endsWith(QLatin1String("png"))) {
         const QImage image = QImage::fromData(bytes, "PNG");
         QVERIFY(!image.isNull());
@@ -264,14 +266,15 @@ void TestResources::moduleListsType()
     QFile qmldir(QStringLiteral(":/qt/qml/brevane/qmldir"));
     QVERIFY(qmldir.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = qmldir.readAll().split('\n');
-    const QString line = (singleton ? QStringLiteral("singleton ") : QString()) + type
-                         + QStringLiteral(" 254.0 ") + file;
+    const QString line = (singleton ? QStringLiteral("singleton ") : QString()) + type +
+        QStringLiteral(" 254.0 ") + file;
     QVERIFY2(lines.contains(line.toUtf8()), qPrintable(line));
 
     // The document itself is in the resources; a component compiles through the module's import
     // (the window and the screens need the utility's context and are loaded elsewhere).
     QVERIFY(QFile::exists(QStringLiteral(":/qt/qml/brevane/") + file));
-    if (singleton || !file.startsWith(QLatin1String("screens/components/"))) return;
+    if (singleton || !file.startsWith(QLatin1String("screens/components/")))
+        return;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);

@@ -21,10 +21,7 @@ class Setup : public QObject
 {
     Q_OBJECT
 public:
-    explicit Setup(UiHarness* harness)
-        : harness(harness)
-    {
-    }
+    explicit Setup(UiHarness* owner) : harness(owner) { }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
@@ -50,7 +47,8 @@ int main(int argc, char** argv)
         return *updateCode;
     QGuiApplication app(argc, argv);
     // The font the utility sets at start-up.
-    const int font = QFontDatabase::addApplicationFont(QStringLiteral(":/resources/plus_jakarta_sans.ttf"));
+    const int font =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/resources/plus_jakarta_sans.ttf"));
     if (!QFontDatabase::applicationFontFamilies(font).isEmpty())
         QGuiApplication::setFont(QFont(QFontDatabase::applicationFontFamilies(font).first()));
     qmlRegisterType<tarvo::Engine>("com.brevane.fynu", 1, 0, "Engine");

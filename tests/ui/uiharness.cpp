@@ -33,12 +33,14 @@ namespace {
 
 constexpr int kStartWaitMs = 60000;
 
-const QByteArray kProfile
-        = R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
-const QByteArray kProfileWithPin
-        = R"({"success":true,"body":{"resolver":{"name":"home","deactivation_pin":"x"},"type":"pro"}})";
+const QByteArray kProfile = R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
+const QByteArray kProfileWithPin =
+    R"({"success":true,"body":{"resolver":{"name":"home","deactivation_pin":"x"},"type":"pro"}})";
 
-QString daemonPath() { return appDirPath() + QLatin1Char('/') + kTarvoFileName; }
+QString daemonPath()
+{
+    return appDirPath() + QLatin1Char('/') + kTarvoFileName;
+}
 
 void settle()
 {
@@ -66,8 +68,8 @@ QObject* findButtonIn(QQuickItem* item, const QString& text)
 {
     if (!item)
         return nullptr;
-    if (item->inherits("QQuickAbstractButton") && item->isVisible() && item->isEnabled()
-        && item->property("text").toString() == text)
+    if (item->inherits("QQuickAbstractButton") && item->isVisible() && item->isEnabled() &&
+        item->property("text").toString() == text)
         return item;
     const auto children = item->childItems();
     for (QQuickItem* child : children) {
@@ -91,10 +93,7 @@ QQuickItem* stackOf(QQuickWindow* window)
 
 } // namespace
 
-UiHarness::UiHarness(QObject* parent)
-    : QObject(parent)
-{
-}
+UiHarness::UiHarness(QObject* parent) : QObject(parent) { }
 
 UiHarness::~UiHarness()
 {
@@ -111,9 +110,9 @@ bool UiHarness::startService()
     return true;
 }
 
-void UiHarness::setQmlEngine(QQmlEngine* engine)
+void UiHarness::setQmlEngine(QQmlEngine* qmlEngine)
 {
-    qml = engine;
+    qml = qmlEngine;
 }
 
 bool UiHarness::prepareMachine(const QVariantMap& scenario)
@@ -135,8 +134,8 @@ bool UiHarness::prepareMachine(const QVariantMap& scenario)
     endpoints.serviceApiUrl = service.url(QStringLiteral("/utility")).toString();
     // An empty host fails as "host not found" at once: DNS is not pointed at the service.
     endpoints.verifyUrl = machine == QLatin1String("user")
-            ? service.url(QStringLiteral("/ip")).toString()
-            : QStringLiteral("http:///ip");
+        ? service.url(QStringLiteral("/ip")).toString()
+        : QStringLiteral("http:///ip");
     endpoints.verifyDevUrl = endpoints.verifyUrl;
     ServiceEndpoints::setForTesting(endpoints);
 
@@ -146,10 +145,9 @@ bool UiHarness::prepareMachine(const QVariantMap& scenario)
             return false;
         if (executeCommand(daemonPath(),
                            {QStringLiteral("start"), QStringLiteral("--vn=abc123"),
-                            QStringLiteral("--proto"), QStringLiteral("doh"), QStringLiteral("--log"),
-                            appDirPath() + QStringLiteral("/tarvo.log")},
-                           true, 90000)
-            != 0)
+                            QStringLiteral("--proto"), QStringLiteral("doh"),
+                            QStringLiteral("--log"), appDirPath() + QStringLiteral("/tarvo.log")},
+                           true, 90000) != 0)
             return false;
         SettingsStore::setResolverId(QStringLiteral("abc123"));
         const QString variant = scenario.value(QStringLiteral("daemonVariant")).toString();
@@ -208,15 +206,15 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
     }
     window->requestActivate();
     if (scenario.value(QStringLiteral("waitForAnswer"), true).toBool() == false) {
-        QTest::qWaitForWindowExposed(window);
+        static_cast<void>(QTest::qWaitForWindowExposed(window));
         return window;
     }
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < kStartWaitMs
-           && (!window->isExposed() || currentScreenName() == QLatin1String("InitializingScreen")
-               || currentScreenName().isEmpty())
-           && !findByName(qobject_cast<QQuickItem*>(currentScreen()), QStringLiteral("dlgError")))
+    while (waited.elapsed() < kStartWaitMs &&
+           (!window->isExposed() || currentScreenName() == QLatin1String("InitializingScreen") ||
+            currentScreenName().isEmpty()) &&
+           !findByName(qobject_cast<QQuickItem*>(currentScreen()), QStringLiteral("dlgError")))
         QTest::qWait(10);
     // The replace transition of the first screen change.
     QTest::qWait(500);
@@ -276,7 +274,8 @@ QString UiHarness::currentScreenName() const
     if (!screen)
         return QString();
     // A type made from a QML document is named after its file ("ConfigureDnsScreen_QMLTYPE_3").
-    return QString::fromLatin1(screen->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0);
+    return QString::fromLatin1(screen->metaObject()->className())
+        .section(QStringLiteral("_QML"), 0, 0);
 }
 
 int UiHarness::requestCount(const QString& path) const

@@ -34,8 +34,7 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-StandinService::StandinService(Transport kind, QObject* parent)
-    : QObject(parent), transport(kind)
+StandinService::StandinService(Transport kind, QObject* parent) : QObject(parent), transport(kind)
 { }
 
 StandinService::~StandinService()
