@@ -10,6 +10,9 @@ warning except those that Qt 6.4's qmllint emits wrongly for this module:
 - A property "not found on type QObject" where the object is typed QObject only for the
   tool: a Loader's item (the loaded window), and Qt.styleHints.colorScheme, which exists from
   Qt 6.5 on and is looked for at run time.
+- A property that the code looks for at run time ("typeof ..." or "... !== undefined") on an
+  object whose static type does not carry it: Accessible.announce (from Qt 6.8 on), a
+  property of our own on an object typed as its Qt base type (a Menu's entryTextPadding).
 - DialogButtonBox's standard buttons (DialogButtonBox.Ok and the like): Qt 6.4's type
   information keeps them in an extension namespace that its qmllint does not follow.
 
@@ -61,6 +64,9 @@ def wrongly_emitted(block):
     if "Unqualified access" in head:
         return marked(block) in CONTEXT_NAMES
     if RUNTIME_MODULE in head:
+        return True
+    if "not found on type" in head and len(block) > 1 and (
+            "typeof" in block[1] or "!== undefined" in block[1]):
         return True
     if 'not found on type "DialogButtonBox"' in head:
         return marked(block) in STANDARD_BUTTONS
