@@ -9,7 +9,11 @@ jobs=$(nproc)
 user=nobody
 group=$(id -gn "$user")
 
-as_user() { setpriv --reuid="$user" --regid="$group" --clear-groups env HOME=/tmp "$@"; }
+# The system's search path: tools in root's own folders are out of that user's reach.
+as_user() {
+    setpriv --reuid="$user" --regid="$group" --clear-groups \
+        env HOME=/tmp PATH=/usr/local/bin:/usr/bin:/bin "$@"
+}
 
 if ! as_user test -r "$top/scripts/isolated.sh" -a -x "$build"; then
     # The tree lies where that user cannot reach it (a root home folder, say): build a copy
