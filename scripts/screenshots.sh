@@ -22,10 +22,8 @@ shots=(
 
 rm -rf "$out"
 mkdir -p "$out"
-export BREVANE_SCREENSHOT_DIR=$out QT_QPA_PLATFORM=xcb
-unset QT_QUICK_BACKEND
-# -a picks a free display; a private Xvfb per run.
-xvfb-run -a -s "-screen 0 1280x800x24" \
+export BREVANE_SCREENSHOT_DIR=$out
+bash "$top/scripts/xvfb-session.sh" \
     bash "$top/scripts/isolated.sh" "$runner" -input "$top/tests/ui/tst_screens.qml"
 
 missing=0

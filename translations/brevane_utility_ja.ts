@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>This Deactivation PIN is invalid.</source>
-        <translation>この無効化 PIN は正しくありません。</translation>
+        <translation>無効化 PIN が正しくありません。</translation>
     </message>
     <message>
         <source>Enter Deactivation PIN</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
-        <translation>開発ビルドがインストールされています。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+        <translation>開発ビルドを使用中です。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,12 @@ TestCase {
     function start(scenario) {
         window = Harness.startApp(scenario || {})
         verify(window, "the window did not start")
+        if (scenario && scenario.inTray) {
+            verify(!window.visible, "the utility starts in the tray")
+            verify(Harness.trayIconVisible())
+            // A click on the tray icon.
+            window.restoreAppFromTray()
+        }
         tryVerify(function () { return window.visible }, 5000, "the window is not shown")
         return window
     }

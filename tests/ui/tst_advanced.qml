@@ -85,7 +85,8 @@ UiTestCase {
 
     // Turning the tray icon off takes close to tray with it.
     function test_trayIconOff() {
-        openAdvanced({ "settings": { "Preferences/showTrayIcon": 1, "Preferences/closeToTray": 1 } })
+        openAdvanced({ "settings": { "Preferences/showTrayIcon": 1, "Preferences/closeToTray": 1 },
+                       "inTray": true })
         const tray = item("trayIconToggle")
         const close = item("closeToTrayToggle")
         verify(tray.checked)

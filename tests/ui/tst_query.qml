@@ -24,6 +24,20 @@ UiTestCase {
         compare(Harness.stackDepth(), 1)
     }
 
+    // While the query is open the window cannot be closed, and Escape changes nothing.
+    function test_closeRefusedWhileQuerying() {
+        start({ "machine": "user", "hold": ["/ip"], "waitForAnswer": false })
+        tryVerify(function () { return Harness.requestCount("/ip") === 1 }, 10000)
+        compare(screenName(), "InitializingScreen")
+        requestClose()
+        verify(window.visible, "closing is refused while querying")
+        pressEscape()
+        compare(screenName(), "InitializingScreen")
+        Harness.releaseAnswer("/ip")
+        waitScreen("RestoreDnsScreen")
+        compare(Harness.stackDepth(), 1)
+    }
+
     function test_answeredScreens_data() {
         return [
             { tag: "not configured", machine: "clean", screen: "ConfigureDnsScreen" },

@@ -10,8 +10,8 @@ UiTestCase {
 
     function shot(name) {
         // Animations (the stack's transitions, the switches' knobs) come to rest first.
+        // (grabWindow renders a fresh frame itself.)
         wait(450)
-        waitForRendering(window.contentItem)
         verify(Harness.screenshot(language + "/" + name), "no screenshot " + name)
     }
 
@@ -24,8 +24,8 @@ UiTestCase {
     }
 
     function configureStates() {
-        run({ "machine": "user", "waitForAnswer": false })
-        Harness.setAnswer("/ip", '{"ip":"127.0.0.1"}', 200, "hold")
+        run({ "machine": "user", "hold": ["/ip"], "waitForAnswer": false })
+        tryVerify(function () { return Harness.requestCount("/ip") === 1 }, 10000)
         shot("initializing")
         Harness.releaseAnswer("/ip")
 
@@ -120,7 +120,7 @@ UiTestCase {
         shot("preferences-configured")
 
         run({ "settings": { "Preferences/showTrayIcon": 1, "Preferences/closeToTray": 1,
-                            "Preferences/launchAtStartup": 1 }, "runValue": true })
+                            "Preferences/launchAtStartup": 1 }, "runValue": true, "inTray": true })
         waitScreen("ConfigureDnsScreen")
         click(item("settingsButton"))
         waitScreen("PreferencesScreen")

@@ -169,6 +169,13 @@ bool UiHarness::prepareMachine(const QVariantMap& scenario)
     }
     if (scenario.value(QStringLiteral("runValue")).toBool() && !tarvo::launchAtStartup(true))
         return false;
+    for (const QVariant& path : scenario.value(QStringLiteral("hold")).toList()) {
+        CannedAnswer held = CannedAnswer::json(path.toString() == QLatin1String("/ip")
+                                                   ? QByteArray(R"({"ip":"127.0.0.1"})")
+                                                   : (pin ? kProfileWithPin : kProfile));
+        held.mode = CannedAnswer::Mode::Hold;
+        service.setAnswer(path.toString(), held);
+    }
     clearJournal();
     service.clearRequests();
     return true;
@@ -206,13 +213,17 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
     }
     window->requestActivate();
     if (scenario.value(QStringLiteral("waitForAnswer"), true).toBool() == false) {
-        static_cast<void>(QTest::qWaitForWindowExposed(window));
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning() << "startApp: the window was not exposed";
         return window;
     }
     QElapsedTimer waited;
     waited.start();
+    // A start into the tray leaves the window hidden.
+    const bool inTray = scenario.value(QStringLiteral("inTray")).toBool();
     while (waited.elapsed() < kStartWaitMs &&
-           (!window->isExposed() || currentScreenName() == QLatin1String("InitializingScreen") ||
+           ((!inTray && !window->isExposed()) ||
+            currentScreenName() == QLatin1String("InitializingScreen") ||
             currentScreenName().isEmpty()) &&
            !findByName(qobject_cast<QQuickItem*>(currentScreen()), QStringLiteral("dlgError")))
         QTest::qWait(10);

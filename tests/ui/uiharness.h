@@ -44,6 +44,8 @@ public:
     //               (a development build is installed)
     //   "settings": {"Preferences/protocol": 1, ...} written before the start
     //   "runValue": true puts the launch value into the Run key
+    //   "hold":     ["/ip", ...] paths whose answers wait for releaseAnswer
+    //   "inTray":   true when the settings make the utility start hidden in the tray
     //   "waitForAnswer": false returns as soon as the window is shown, before the first
     //               screen has been answered
     // Returns the window once its first screen is shown (null on failure, with a warning).

@@ -75,6 +75,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: launchAtStartupToggle.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Launch on Startup")
                 color: UIStyle.textColor
@@ -91,7 +94,7 @@ Rectangle {
                 onToggled: {
                     const launch = checked
                     if (VnEngine.launchAtStartup(launch)) {
-                        store("launchAtStartup", launch)
+                        advancedPreferences.store("launchAtStartup", launch)
                     } else {
                         dlgError.text = launch
                                 ? qsTr("The Launch on Startup feature could not be enabled")
@@ -118,6 +121,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: trayIconToggle.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Show Tray Status Icon")
                 color: UIStyle.textColor
@@ -135,9 +141,9 @@ Rectangle {
                     // Closing to the tray needs the tray icon.
                     if (!checked && closeToTrayToggle.checked) {
                         closeToTrayToggle.checked = false
-                        store("closeToTray", false)
+                        advancedPreferences.store("closeToTray", false)
                     }
-                    store("showTrayIcon", checked)
+                    advancedPreferences.store("showTrayIcon", checked)
                     root.setTrayIconVisible(checked)
                 }
             }
@@ -159,6 +165,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: closeToTrayToggle.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Close to Tray")
                 color: closeToTrayPanel.enabled ? UIStyle.textColor : UIStyle.disabledColor
@@ -172,7 +181,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 Accessible.name: closeToTrayText.text
-                onToggled: store("closeToTray", checked)
+                onToggled: advancedPreferences.store("closeToTray", checked)
             }
         }
     }
@@ -184,13 +193,13 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        launchAtStartupToggle.checked = isOn("launchAtStartup")
+        launchAtStartupToggle.checked = advancedPreferences.isOn("launchAtStartup")
         if (launchAtStartupToggle.checked && !VnEngine.isLaunchAtStartupConfiguredInOS()) {
             console.warn("The Launch on Startup feature is enabled in the app, but disabled in the OS.  Disabling the feature.")
             launchAtStartupToggle.checked = false
-            store("launchAtStartup", false)
+            advancedPreferences.store("launchAtStartup", false)
         }
-        trayIconToggle.checked = isOn("showTrayIcon")
-        closeToTrayToggle.checked = trayIconToggle.checked && isOn("closeToTray")
+        trayIconToggle.checked = advancedPreferences.isOn("showTrayIcon")
+        closeToTrayToggle.checked = trayIconToggle.checked && advancedPreferences.isOn("closeToTray")
     }
 }

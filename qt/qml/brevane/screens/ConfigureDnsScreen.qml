@@ -24,19 +24,19 @@ Rectangle {
 
     // Screen protocol: no closing while a request is open.
     function appCanExit() {
-        return !configuringDns
+        return !configureDns.configuringDns
     }
 
     function configureClicked() {
-        invalidResolverID = false
-        if (configuringNative) {
+        configureDns.invalidResolverID = false
+        if (configureDns.configuringNative) {
             VnEngine.cancelConfigureDns()
-            configuringDns = false
-            configuringNative = false
+            configureDns.configuringDns = false
+            configureDns.configuringNative = false
         } else {
             VnEngine.configureDns(resolverId.text, clientName.text)
-            configuringDns = true
-            configuringNative = VnEngine.isNativeMode()
+            configureDns.configuringDns = true
+            configureDns.configuringNative = VnEngine.isNativeMode()
         }
     }
 
@@ -67,13 +67,13 @@ Rectangle {
         anchors.leftMargin: 40
         anchors.right: parent.right
         anchors.rightMargin: 40
-        color: invalidResolverID ? "#e3571b" : UIStyle.textColor
+        color: configureDns.invalidResolverID ? "#e3571b" : UIStyle.textColor
         wrapMode: Text.WordWrap
         font.pixelSize: UIStyle.fontSize
         horizontalAlignment: Text.AlignHCenter
-        text: configuringNative
+        text: configureDns.configuringNative
               ? qsTr("Press the \"Install\" button to complete the configuration.")
-              : invalidResolverID
+              : configureDns.invalidResolverID
                 ? qsTr("The resolver ID seems wrong. Please use the code from the website.")
                 : qsTr("Paste the Resolver ID that is shown on the website.")
     }
@@ -84,23 +84,23 @@ Rectangle {
         anchors.top: instructionsText.bottom
         anchors.topMargin: 16
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: configureDns.horizontalMargin
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: configureDns.horizontalMargin
         height: 40
         placeholderText: qsTr("Enter Resolver ID")
         text: VnEngine.resolverId()
-        enabled: !configuringDns
-        visible: !configuringNative
+        enabled: !configureDns.configuringDns
+        visible: !configureDns.configuringNative
         maximumLength: 32
         icon: "qrc:/resources/key.svg"
-        error: invalidResolverID
+        error: configureDns.invalidResolverID
         validator: RegularExpressionValidator {
             regularExpression: /[a-zA-Z0-9-]+/
         }
         onAccepted: {
             if (configureButton.enabled)
-                configureClicked()
+                configureDns.configureClicked()
         }
     }
 
@@ -110,14 +110,14 @@ Rectangle {
         anchors.top: resolverId.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: configureDns.horizontalMargin
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: configureDns.horizontalMargin
         height: 40
         placeholderText: qsTr("Enter Optional Client Name")
         text: VnEngine.clientName()
-        enabled: !configuringDns
-        visible: !configuringNative
+        enabled: !configureDns.configuringDns
+        visible: !configureDns.configuringNative
         maximumLength: 32
         icon: "qrc:/resources/device.svg"
         validator: RegularExpressionValidator {
@@ -125,7 +125,7 @@ Rectangle {
         }
         onAccepted: {
             if (configureButton.enabled)
-                configureClicked()
+                configureDns.configureClicked()
         }
     }
 
@@ -136,7 +136,7 @@ Rectangle {
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         source: "qrc:/resources/installhint.svg"
-        visible: configuringNative
+        visible: configureDns.configuringNative
         Accessible.ignored: true
     }
 
@@ -148,18 +148,18 @@ Rectangle {
         anchors.top: clientName.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: configureDns.horizontalMargin
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: configureDns.horizontalMargin
         height: 40
         radius: 20
-        text: configuringNative ? qsTr("Cancel") : qsTr("Configure")
+        text: configureDns.configuringNative ? qsTr("Cancel") : qsTr("Configure")
         hoverEnabled: true
-        busy: configuringDns && !configuringNative
+        busy: configureDns.configuringDns && !configureDns.configuringNative
         enabled: resolverId.acceptableInput
                  && (clientName.acceptableInput || clientName.text.length === 0)
-                 && (!configuringDns || configuringNative)
-        onClicked: configureClicked()
+                 && (!configureDns.configuringDns || configureDns.configuringNative)
+        onClicked: configureDns.configureClicked()
     }
 
     VnToolButton {
@@ -167,12 +167,12 @@ Rectangle {
         objectName: "settingsButton"
         anchors.bottom: footer.bottom
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: configureDns.horizontalMargin
         width: 32
         height: 32
         imageSource: "qrc:/resources/settings.svg"
         tooltipText: qsTr("Preferences & App Log")
-        enabled: !configuringDns
+        enabled: !configureDns.configuringDns
         onClicked: stackView.push(Qt.resolvedUrl("PreferencesScreen.qml"), { "isConfigured": false })
     }
 
@@ -181,12 +181,12 @@ Rectangle {
         objectName: "helpButton"
         anchors.bottom: footer.bottom
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: configureDns.horizontalMargin
         width: 32
         height: 32
         imageSource: "qrc:/resources/help.svg"
         tooltipText: qsTr("Help Website")
-        enabled: !configuringDns
+        enabled: !configureDns.configuringDns
         onClicked: Qt.openUrlExternally(WebPages.helpPage)
     }
 
@@ -235,22 +235,22 @@ Rectangle {
         }
 
         function onDnsConfigured() {
-            configuringDns = false
-            invalidResolverID = false
-            leaveFor(Qt.resolvedUrl("RestoreDnsScreen.qml"))
+            configureDns.configuringDns = false
+            configureDns.invalidResolverID = false
+            configureDns.leaveFor(Qt.resolvedUrl("RestoreDnsScreen.qml"))
         }
 
         function onDnsConfigureError(error) {
-            configuringDns = false
-            invalidResolverID = false
+            configureDns.configuringDns = false
+            configureDns.invalidResolverID = false
             dlgError.text = qsTr("DNS configuration error")
             dlgError.detailText = error
             dlgError.open()
         }
 
         function onInvalidResolverId() {
-            configuringDns = false
-            invalidResolverID = true
+            configureDns.configuringDns = false
+            configureDns.invalidResolverID = true
         }
     }
 }

@@ -98,7 +98,7 @@ Rectangle {
             height: 40
             radius: 100
             color: UIStyle.inputPanelBackgroundColor
-            enabled: !isConfigured && VnEngine.isNativeModeSupported()
+            enabled: !preferences.isConfigured && VnEngine.isNativeModeSupported()
 
             Label {
                 id: modeText
@@ -106,6 +106,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: modeCombo.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Mode")
                 color: UIStyle.textColor
@@ -119,7 +122,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 anchors.rightMargin: 16
-                width: parent.width * inputControlWidthFactor
+                width: parent.width * preferences.inputControlWidthFactor
                 model: [qsTr("Managed"), qsTr("Native")]
                 currentIndex: appSettings.mode
                 Accessible.name: modeText.text
@@ -136,7 +139,7 @@ Rectangle {
             height: 40
             radius: 100
             color: UIStyle.inputPanelBackgroundColor
-            enabled: !isConfigured
+            enabled: !preferences.isConfigured
 
             Label {
                 id: protocolText
@@ -144,6 +147,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: protocolCombo.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("DNS Protocol")
                 color: UIStyle.textColor
@@ -157,7 +163,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 anchors.rightMargin: 16
-                width: parent.width * inputControlWidthFactor
+                width: parent.width * preferences.inputControlWidthFactor
                 model: [qsTr("DoH"), qsTr("DoH3")]
                 currentIndex: appSettings.protocol
                 Accessible.name: protocolText.text
@@ -181,6 +187,9 @@ Rectangle {
                 anchors.leftMargin: 16
                 anchors.right: languageCombo.left
                 anchors.verticalCenter: parent.verticalCenter
+                // The row is not mirrored: its name stays at the left end, also in a
+                // right-to-left language.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: qsTr("Language")
                 color: UIStyle.textColor
@@ -194,7 +203,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 anchors.rightMargin: 16
-                width: parent.width * inputControlWidthFactor
+                width: parent.width * preferences.inputControlWidthFactor
                 model: languagesModel
                 textRole: "name"
                 valueRole: "code"

@@ -29,40 +29,40 @@ Rectangle {
 
     // Screen protocol: no closing while a restore is open.
     function appCanExit() {
-        return !restoringDns
+        return !restoreDns.restoringDns
     }
 
     // Screen protocol: Escape, Back and the back button leave the PIN prompt.
     function backButtonClicked() {
-        if (pinMode) {
-            incorrectPin = false
-            pinMode = false
+        if (restoreDns.pinMode) {
+            restoreDns.incorrectPin = false
+            restoreDns.pinMode = false
         }
     }
 
     function pinEntered(pin) {
-        incorrectPin = false
-        restoringDns = true
+        restoreDns.incorrectPin = false
+        restoreDns.restoringDns = true
         VnEngine.restoreDns(pin)
     }
 
     function restoreClicked() {
-        if (pinMode) {
-            pinEntered(pinEntryEdit.text)
-        } else if (configuredByApp) {
+        if (restoreDns.pinMode) {
+            restoreDns.pinEntered(pinEntryEdit.text)
+        } else if (restoreDns.configuredByApp) {
             // Busy first: the Engine may refuse the request from within the call.
-            restoringDns = true
+            restoreDns.restoringDns = true
             VnEngine.restoreDns()
         } else {
             // Configured by the user: nothing to restore, the user's own DNS stays.
-            leaveFor(Qt.resolvedUrl("ConfigureDnsScreen.qml"))
+            restoreDns.leaveFor(Qt.resolvedUrl("ConfigureDnsScreen.qml"))
         }
     }
 
     function onDNSRestored() {
-        pinMode = false
-        restoringDns = false
-        leaveFor(Qt.resolvedUrl("ConfigureDnsScreen.qml"))
+        restoreDns.pinMode = false
+        restoreDns.restoringDns = false
+        restoreDns.leaveFor(Qt.resolvedUrl("ConfigureDnsScreen.qml"))
     }
 
     // Hands the window to `url`. When screens lie above this one (the preferences), they go
@@ -78,7 +78,7 @@ Rectangle {
     Image {
         id: logoImage
         anchors.top: parent.top
-        anchors.topMargin: topMargin
+        anchors.topMargin: restoreDns.topMargin
         anchors.horizontalCenter: parent.horizontalCenter
         source: "qrc:/resources/logo.svg"
         Accessible.ignored: true
@@ -88,24 +88,24 @@ Rectangle {
         id: backButton
         objectName: "backButton"
         anchors.top: parent.top
-        anchors.topMargin: topMargin
+        anchors.topMargin: restoreDns.topMargin
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: restoreDns.horizontalMargin
         width: 32
         height: 32
         imageSource: "qrc:/resources/backarrow.svg"
         tooltipText: qsTr("Back")
-        visible: pinMode && !restoringDns
-        onClicked: backButtonClicked()
+        visible: restoreDns.pinMode && !restoreDns.restoringDns
+        onClicked: restoreDns.backButtonClicked()
     }
 
     Image {
         id: logoSuccess
         anchors.top: logoImage.bottom
-        anchors.topMargin: topMargin
+        anchors.topMargin: restoreDns.topMargin
         anchors.horizontalCenter: parent.horizontalCenter
         source: "qrc:/resources/success.svg"
-        visible: !pinMode
+        visible: !restoreDns.pinMode
         Accessible.ignored: true
     }
 
@@ -115,15 +115,15 @@ Rectangle {
         anchors.top: logoSuccess.bottom
         anchors.topMargin: -8
         anchors.left: parent.left
-        anchors.leftMargin: labelHorizontalMargin
+        anchors.leftMargin: restoreDns.labelHorizontalMargin
         anchors.right: parent.right
-        anchors.rightMargin: labelHorizontalMargin
+        anchors.rightMargin: restoreDns.labelHorizontalMargin
         text: qsTr("Endpoint configured.")
         color: "#1be3ad"
         wrapMode: Text.WordWrap
         font.pixelSize: UIStyle.fontSize
         horizontalAlignment: Text.AlignHCenter
-        visible: !pinMode
+        visible: !restoreDns.pinMode
     }
 
     Label {
@@ -132,16 +132,16 @@ Rectangle {
         anchors.top: logoImage.bottom
         anchors.topMargin: 48
         anchors.left: parent.left
-        anchors.leftMargin: labelHorizontalMargin
+        anchors.leftMargin: restoreDns.labelHorizontalMargin
         anchors.right: parent.right
-        anchors.rightMargin: labelHorizontalMargin
-        text: incorrectPin ? qsTr("This Deactivation PIN is invalid.")
+        anchors.rightMargin: restoreDns.labelHorizontalMargin
+        text: restoreDns.incorrectPin ? qsTr("This Deactivation PIN is invalid.")
                            : qsTr("Enter Deactivation PIN")
-        color: incorrectPin ? "#e3571b" : "#b2e8efff"
+        color: restoreDns.incorrectPin ? "#e3571b" : "#b2e8efff"
         wrapMode: Text.WordWrap
         font.pixelSize: UIStyle.fontSize
         horizontalAlignment: Text.AlignHCenter
-        visible: pinMode
+        visible: restoreDns.pinMode
     }
 
     VnTextField {
@@ -150,42 +150,42 @@ Rectangle {
         anchors.top: enterPinText.bottom
         anchors.topMargin: 16
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: restoreDns.horizontalMargin
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: restoreDns.horizontalMargin
         height: 40
         placeholderText: qsTr("Enter PIN")
         maximumLength: 16
         icon: "qrc:/resources/key.svg"
-        error: incorrectPin
+        error: restoreDns.incorrectPin
         echoMode: TextInput.Password
         validator: RegularExpressionValidator {
             regularExpression: /[0-9]+/
         }
-        visible: pinMode
+        visible: restoreDns.pinMode
         onAccepted: {
             if (restoreButton.enabled)
-                restoreClicked()
+                restoreDns.restoreClicked()
         }
     }
 
     VnButton {
         id: restoreButton
         objectName: "restoreButton"
-        anchors.top: pinMode ? pinEntryEdit.bottom : successText.bottom
+        anchors.top: restoreDns.pinMode ? pinEntryEdit.bottom : successText.bottom
         anchors.topMargin: 16
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: restoreDns.horizontalMargin
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: restoreDns.horizontalMargin
         height: 40
         radius: 20
-        text: configuredByApp ? qsTr("Disable Brevane") : qsTr("Reconfigure")
-        enabled: !restoringDns
+        text: restoreDns.configuredByApp ? qsTr("Disable Brevane") : qsTr("Reconfigure")
+        enabled: !restoreDns.restoringDns
         hoverEnabled: true
-        busy: restoringDns
+        busy: restoreDns.restoringDns
         styled: false
-        onClicked: restoreClicked()
+        onClicked: restoreDns.restoreClicked()
     }
 
     VnToolButton {
@@ -193,12 +193,12 @@ Rectangle {
         objectName: "settingsButton"
         anchors.bottom: footer.bottom
         anchors.left: parent.left
-        anchors.leftMargin: horizontalMargin
+        anchors.leftMargin: restoreDns.horizontalMargin
         width: 32
         height: 32
         imageSource: "qrc:/resources/settings.svg"
         tooltipText: qsTr("Preferences & App Log")
-        enabled: !restoringDns
+        enabled: !restoreDns.restoringDns
         onClicked: stackView.push(Qt.resolvedUrl("PreferencesScreen.qml"), { "isConfigured": true })
     }
 
@@ -207,12 +207,12 @@ Rectangle {
         objectName: "helpButton"
         anchors.bottom: footer.bottom
         anchors.right: parent.right
-        anchors.rightMargin: horizontalMargin
+        anchors.rightMargin: restoreDns.horizontalMargin
         width: 32
         height: 32
         imageSource: "qrc:/resources/help.svg"
         tooltipText: qsTr("Help Website")
-        enabled: !restoringDns
+        enabled: !restoreDns.restoringDns
         onClicked: Qt.openUrlExternally(WebPages.helpPage)
     }
 
@@ -259,6 +259,8 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.StyledText
+                // A long translation wraps rather than runs under the tool buttons.
+                wrapMode: Text.WordWrap
                 color: "#e3c31b"
                 linkColor: "#e3c31b"
                 font.pixelSize: UIStyle.fontSizeFooterSmall
@@ -301,29 +303,29 @@ Rectangle {
         target: VnEngine
 
         function onDnsRestored() {
-            onDNSRestored()
+            restoreDns.onDNSRestored()
         }
 
         function onDnsRestoreError(error) {
-            pinMode = false
-            restoringDns = false
+            restoreDns.pinMode = false
+            restoreDns.restoringDns = false
             dlgError.text = qsTr("Restore DNS error")
             dlgError.detailText = error
             dlgError.open()
         }
 
         function onDnsUnexpectedlyRestored(message) {
-            onDNSRestored()
+            restoreDns.onDNSRestored()
         }
 
         function onPinRequired() {
-            if (!pinMode) {
-                pinMode = true
-                incorrectPin = false
+            if (!restoreDns.pinMode) {
+                restoreDns.pinMode = true
+                restoreDns.incorrectPin = false
             } else {
-                incorrectPin = true
+                restoreDns.incorrectPin = true
             }
-            restoringDns = false
+            restoreDns.restoringDns = false
             pinEntryEdit.forceActiveFocus()
         }
     }
