@@ -11,7 +11,7 @@ packages=(
     qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
     qml6-module-qt-labs-platform qml6-module-qt-labs-settings qml6-module-qtcore
     qml6-module-qt5compat-graphicaleffects qml6-module-qttest qt6-qpa-plugins libgl-dev
-    qml6-module-qtqml
+    qml6-module-qtqml qml6-module-qtqml-models
     qml6-module-qt-labs-folderlistmodel
     libarchive-dev libarchive-tools
     googletest libgtest-dev

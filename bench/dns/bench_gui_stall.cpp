@@ -1,10 +1,10 @@
 // The GUI thread's longest stall during a configuration (profile request, daemon extraction or
 // comparison, signature check, elevated start): a 1 ms timer on the GUI thread notes the gaps
 // between its ticks from configureDns to dnsConfigured.
-#include "files.h"
 #include "benchmain.h"
 #include "constants.h"
 #include "engine.h"
+#include "files.h"
 #include "serviceendpoints.h"
 #include "settingsstore.h"
 #include "standinmachine.h"
@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kRuns = 10;
 
-struct Run {
+struct Run
+{
     bool ok = false;
     double total = 0;
     double longestGap = 0;
@@ -70,9 +71,8 @@ int run()
         std::fprintf(stderr, "stand-in service: %s\n", qPrintable(service.errorString()));
         return 1;
     }
-    service.setAnswer(
-            QStringLiteral("/utility"),
-            CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
+    service.setAnswer(QStringLiteral("/utility"),
+                      CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
     useService(service);
 
     std::printf("GUI thread during a configuration, %d runs each (ms)\n", kRuns);

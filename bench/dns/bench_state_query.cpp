@@ -1,9 +1,9 @@
 // The start-up state query end to end, as InitializingScreen makes it: Engine::dnsConfiguredQuery
 // to dnsConfiguredQueryResponse, through the pool task (service query, native-mode check) and,
 // where no daemon runs, the IP verification over loopback to the stand-in service.
-#include "files.h"
 #include "benchmain.h"
 #include "engine.h"
+#include "files.h"
 #include "serviceendpoints.h"
 #include "standinmachine.h"
 #include "standinservice.h"
@@ -45,18 +45,20 @@ int run()
         std::fprintf(stderr, "stand-in service: %s\n", qPrintable(service.errorString()));
         return 1;
     }
-    service.setAnswer(QStringLiteral("/ip"), CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
+    service.setAnswer(QStringLiteral("/ip"),
+                      CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
     resetMachine();
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool daemonRunning;
         bool hostMissing;
     };
     const Case cases[] = {
-            {"configured by the user (verification answered on loopback)", false, false},
-            {"not configured (verification host not found)", false, true},
-            {"configured by the app (daemon service running, no request)", true, false},
+        {"configured by the user (verification answered on loopback)", false, false},
+        {"not configured (verification host not found)", false, true},
+        {"configured by the app (daemon service running, no request)", true, false},
     };
 
     std::printf("State query end to end, %d runs each (ms from dnsConfiguredQuery to the "
@@ -85,10 +87,9 @@ int run()
                 times << ms;
         }
         const bench::Figures f = bench::figures(times);
-        std::printf("  %-62s median %7.2f  worst %7.2f  best %7.2f%s\n", c.name, f.median, f.worst,
-                    f.best,
-                    failures ? qPrintable(QStringLiteral("  (%1 without answer)").arg(failures))
-                             : "");
+        std::printf(
+            "  %-62s median %7.2f  worst %7.2f  best %7.2f%s\n", c.name, f.median, f.worst, f.best,
+            failures ? qPrintable(QStringLiteral("  (%1 without answer)").arg(failures)) : "");
     }
     ServiceEndpoints::resetForTesting();
     resetMachine();

@@ -45,7 +45,7 @@ int run()
 {
     resetMachine();
     const QString path = QDir(qEnvironmentVariable("BREVANE_TEST_TMP", QDir::tempPath()))
-                                 .filePath(QStringLiteral("big/tarvo.exe"));
+                             .filePath(QStringLiteral("big/tarvo.exe"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!makeBigDaemon(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -116,7 +116,8 @@ int main(int argc, char** argv)
         QElapsedTimer readTimer;
         readTimer.start();
         const qsizetype characters = tarvo::Engine::readLogFile(logFilePath, false).size();
-        std::printf("  (read alone %.2f s, %lld chars)\n", double(readTimer.nsecsElapsed()) / 1e9, (long long)characters);
+        std::printf("  (read alone %.2f s, %lld chars)\n", double(readTimer.nsecsElapsed()) / 1e9,
+                    (long long)characters);
         std::vector<double> shown, arrived;
         for (int round = 0; round < rounds; ++round) {
             const Timing t = openLogWindow(mainWindow, &engine);

@@ -27,9 +27,10 @@ namespace {
 
 const char* const kChildMarker = "BREVANE_BENCH_STARTUP_CHILD";
 
-const char kBareWindow[] = "import QtQuick\n"
-                           "Window { width: 350; height: 352; visible: true\n"
-                           "    Text { anchors.centerIn: parent; text: \"Checking DNS configuration...\" } }\n";
+const char kBareWindow[] =
+    "import QtQuick\n"
+    "Window { width: 350; height: 352; visible: true\n"
+    "    Text { anchors.centerIn: parent; text: \"Checking DNS configuration...\" } }\n";
 
 long peakResidentKilobytes()
 {
@@ -69,8 +70,8 @@ int bareChild(int argc, char** argv)
     QQmlApplicationEngine engine;
     engine.loadData(QByteArray(kBareWindow));
     auto* window = engine.rootObjects().isEmpty()
-                       ? nullptr
-                       : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        ? nullptr
+        : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
         std::printf("error no window\n");
         return 1;
@@ -112,7 +113,8 @@ long median(std::vector<long> values)
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
-struct Series {
+struct Series
+{
     std::vector<long> processMs, mainMs, peakKb;
 };
 
@@ -123,11 +125,12 @@ bool runOnce(const QString& kind, Series& series)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildMarker), kind);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path() + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("BREVANE_STANDIN_ROOT"), dir.path() + QStringLiteral("/machine"));
+    environment.insert(QStringLiteral("BREVANE_STANDIN_ROOT"),
+                       dir.path() + QStringLiteral("/machine"));
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!environment.contains(QStringLiteral("QT_QUICK_BACKEND"))
-        && environment.value(QStringLiteral("QT_QPA_PLATFORM")) == QStringLiteral("offscreen"))
+    if (!environment.contains(QStringLiteral("QT_QUICK_BACKEND")) &&
+        environment.value(QStringLiteral("QT_QPA_PLATFORM")) == QStringLiteral("offscreen"))
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
 
     QProcess process;
@@ -167,9 +170,10 @@ void printSummary(const char* name, const Series& s)
 {
     std::printf("%-7s median: process start to first frame %ld ms (max %ld), main() to first "
                 "frame %ld ms (max %ld), peak RSS %ld KiB (max %ld)\n",
-                name, median(s.processMs), *std::max_element(s.processMs.begin(), s.processMs.end()),
-                median(s.mainMs), *std::max_element(s.mainMs.begin(), s.mainMs.end()),
-                median(s.peakKb), *std::max_element(s.peakKb.begin(), s.peakKb.end()));
+                name, median(s.processMs),
+                *std::max_element(s.processMs.begin(), s.processMs.end()), median(s.mainMs),
+                *std::max_element(s.mainMs.begin(), s.mainMs.end()), median(s.peakKb),
+                *std::max_element(s.peakKb.begin(), s.peakKb.end()));
 }
 
 } // namespace

@@ -172,7 +172,7 @@ QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& m
 class Window
 {
 public:
-    explicit Window(QQuickWindow* window) : window(window)
+    explicit Window(QQuickWindow* shown) : window(shown)
     {
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
     }

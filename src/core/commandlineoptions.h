@@ -4,7 +4,8 @@
 
 class QCoreApplication;
 
-struct CommandLineOptions {
+struct CommandLineOptions
+{
     static bool dev;
     static bool verbose;
     static bool launchedAtStartup;

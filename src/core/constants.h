@@ -6,20 +6,20 @@
 
 namespace tarvo {
 
-extern const QString kTarvoFileName;      // "tarvo.exe"
-extern const QString kTarvoResourcePath;  // ":/tarvo/windows/tarvo.exe"
-extern const QString kServiceApiUrl;      // https://<api host>/utility
-extern const QString kVerifyUrl;          // https://<verify host>/ip
-extern const QString kVerifyDevUrl;       // https://<dev verify host>/ip
-extern const QString kDocsUrl;            // https://<docs host>/docs/gui-setup-utility
-extern const QString kStatusUrl;          // https://<web host>/status
+extern const QString kTarvoFileName; // "tarvo.exe"
+extern const QString kTarvoResourcePath; // ":/tarvo/windows/tarvo.exe"
+extern const QString kServiceApiUrl; // https://<api host>/utility
+extern const QString kVerifyUrl; // https://<verify host>/ip
+extern const QString kVerifyDevUrl; // https://<dev verify host>/ip
+extern const QString kDocsUrl; // https://<docs host>/docs/gui-setup-utility
+extern const QString kStatusUrl; // https://<web host>/status
 
-extern const QString kClientNameKey;      // "clientName"
-extern const QString kResolverIdKey;      // "resolverId"
-extern const QString kPreferencesGroup;   // "Preferences"
-extern const QString kLanguageKey;        // "language"
-extern const QString kModeKey;            // "mode"
-extern const QString kProtocolKey;        // "protocol"
+extern const QString kClientNameKey; // "clientName"
+extern const QString kResolverIdKey; // "resolverId"
+extern const QString kPreferencesGroup; // "Preferences"
+extern const QString kLanguageKey; // "language"
+extern const QString kModeKey; // "mode"
+extern const QString kProtocolKey; // "protocol"
 
 // The signer name a genuine daemon executable carries.
 extern const wchar_t* const kExpectedPublisher;

@@ -16,8 +16,8 @@ namespace {
 
 bool isConfiguredState(int state)
 {
-    return state == kConfiguredByApp || state == kConfiguredByAppNativeMode
-            || state == kConfiguredByUser;
+    return state == kConfiguredByApp || state == kConfiguredByAppNativeMode ||
+        state == kConfiguredByUser;
 }
 
 } // namespace
@@ -57,13 +57,25 @@ void Engine::init()
     SettingsStore::migrate();
 }
 
-QString Engine::appVersion() { return QCoreApplication::applicationVersion(); }
+QString Engine::appVersion()
+{
+    return QCoreApplication::applicationVersion();
+}
 
-QUrl Engine::settingsFilename() { return QUrl::fromLocalFile(SettingsStore::filePath()); }
+QUrl Engine::settingsFilename()
+{
+    return QUrl::fromLocalFile(SettingsStore::filePath());
+}
 
-QString Engine::settingsFilePath() { return SettingsStore::filePath(); }
+QString Engine::settingsFilePath()
+{
+    return SettingsStore::filePath();
+}
 
-QString Engine::clientName() { return SettingsStore::clientName(); }
+QString Engine::clientName()
+{
+    return SettingsStore::clientName();
+}
 
 QString Engine::resolverId()
 {
@@ -84,16 +96,25 @@ QString Engine::resolverId()
     return stored;
 }
 
-bool Engine::isNativeMode() { return SettingsStore::mode() == 1; }
+bool Engine::isNativeMode()
+{
+    return SettingsStore::mode() == 1;
+}
 
 void Engine::configureDns(const QString& resolverId, const QString& clientName)
 {
     dnsManager.configureDns(resolverId, clientName);
 }
 
-void Engine::cancelConfigureDns() { dnsManager.cancelConfigureDns(); }
+void Engine::cancelConfigureDns()
+{
+    dnsManager.cancelConfigureDns();
+}
 
-void Engine::dnsConfiguredQuery() { dnsManager.isConfigured(); }
+void Engine::dnsConfiguredQuery()
+{
+    dnsManager.isConfigured();
+}
 
 void Engine::restoreDns(const QString& pin)
 {
@@ -101,9 +122,15 @@ void Engine::restoreDns(const QString& pin)
     dnsManager.restore(resolverId(), pin);
 }
 
-void Engine::restoreDns() { restoreDns(QString()); }
+void Engine::restoreDns()
+{
+    restoreDns(QString());
+}
 
-bool Engine::isConfigured() { return isConfiguredState(dnsManager.state()); }
+bool Engine::isConfigured()
+{
+    return isConfiguredState(dnsManager.state());
+}
 
 bool Engine::isConfiguredByApp()
 {
@@ -125,7 +152,10 @@ bool Engine::isTarvoUpdateAvailable()
     return dnsManager.isTarvoUpdateAvailable();
 }
 
-bool Engine::isNativeModeSupported() { return false; }
+bool Engine::isNativeModeSupported()
+{
+    return false;
+}
 
 bool Engine::loadLanguage(const QString& language)
 {
@@ -141,13 +171,25 @@ bool Engine::isShiftKeyDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-bool Engine::launchAtStartup(bool launch) { return tarvo::launchAtStartup(launch); }
+bool Engine::launchAtStartup(bool launch)
+{
+    return tarvo::launchAtStartup(launch);
+}
 
-bool Engine::isLaunchedAtStartup() { return CommandLineOptions::launchedAtStartup; }
+bool Engine::isLaunchedAtStartup()
+{
+    return CommandLineOptions::launchedAtStartup;
+}
 
-bool Engine::isLaunchAtStartupConfiguredInOS() { return tarvo::isLaunchAtStartupConfiguredInOS(); }
+bool Engine::isLaunchAtStartupConfiguredInOS()
+{
+    return tarvo::isLaunchAtStartupConfiguredInOS();
+}
 
-bool Engine::isLaunchAtStartupSupported() { return true; }
+bool Engine::isLaunchAtStartupSupported()
+{
+    return true;
+}
 
 void Engine::hideFromDock() { }
 
@@ -165,9 +207,9 @@ void Engine::onIsDnsConfiguredResult(tarvo::DnsState result)
     case kConfiguredByUser: {
         emit dnsConfiguredQueryResponse(true);
         monitorConfigurationState(true);
-        const char* by = result == kConfiguredByApp    ? "app in managed mode"
-                : result == kConfiguredByAppNativeMode ? "app in native mode"
-                                                       : "user";
+        const char* by = result == kConfiguredByApp ? "app in managed mode"
+            : result == kConfiguredByAppNativeMode  ? "app in native mode"
+                                                    : "user";
         qInfo().noquote() << "DNS is configured by the" << by;
         break;
     }
@@ -176,10 +218,10 @@ void Engine::onIsDnsConfiguredResult(tarvo::DnsState result)
         emit dnsConfiguredQueryResponse(false);
         break;
     default:
-        emit dnsConfiguredQueryError(QCoreApplication::translate(
-                "tarvo::Engine",
-                "An unexpected error occurred while checking the DNS "
-                "configuration state. Please see the log for details."));
+        emit dnsConfiguredQueryError(
+            QCoreApplication::translate("tarvo::Engine",
+                                        "An unexpected error occurred while checking the DNS "
+                                        "configuration state. Please see the log for details."));
         break;
     }
 }
@@ -254,13 +296,13 @@ void Engine::onMonitorConfigurationStateResult(tarvo::DnsState result)
         QString message;
         if (previousState == kConfiguredByApp)
             message = QCoreApplication::translate(
-                    "tarvo::Engine", "The DNS manager utility has unexpectedly stopped.");
+                "tarvo::Engine", "The DNS manager utility has unexpectedly stopped.");
         else if (previousState == kConfiguredByAppNativeMode)
             message = QCoreApplication::translate(
-                    "tarvo::Engine", "The native mode DNS profile has been unexpectedly removed.");
+                "tarvo::Engine", "The native mode DNS profile has been unexpectedly removed.");
         else if (previousState == kConfiguredByUser)
             message = QCoreApplication::translate(
-                    "tarvo::Engine", "User-mode DNS configuration has been removed by the user.");
+                "tarvo::Engine", "User-mode DNS configuration has been removed by the user.");
         if (!message.isEmpty())
             emit dnsUnexpectedlyRestored(message);
         break;

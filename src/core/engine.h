@@ -17,7 +17,8 @@ namespace tarvo {
 
 class EngineTestAccess;
 
-class Engine : public QObject {
+class Engine : public QObject
+{
     Q_OBJECT
 public:
     explicit Engine(QObject* parent = nullptr);

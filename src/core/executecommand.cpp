@@ -46,9 +46,8 @@ int executeCommand(const QString& program, const QStringList& arguments, bool el
 
     const platform::Platform& os = platform::current();
     platform::Handle process = platform::kNullHandle;
-    const uint32_t launched
-            = os.shell->execute(elevated ? L"runas" : L"open", program.toStdWString(),
-                                parameters.toStdWString(), process);
+    const uint32_t launched = os.shell->execute(
+        elevated ? L"runas" : L"open", program.toStdWString(), parameters.toStdWString(), process);
     if (launched != platform::err::kSuccess) {
         if (launched == platform::err::kCancelled)
             qInfo() << "executeCommand user cancelled the request to run the command as admin.";

@@ -19,10 +19,7 @@ QTranslator& translator()
     return *instance;
 }
 
-LanguageController::LanguageController(QObject* parent)
-    : QObject(parent)
-{
-}
+LanguageController::LanguageController(QObject* parent) : QObject(parent) { }
 
 bool LanguageController::loadLanguage(const QString& language)
 {

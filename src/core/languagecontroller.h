@@ -16,7 +16,8 @@ extern QString currentLanguage;
 // Whether translator() is installed on the application.
 extern bool translatorInstalled;
 
-class LanguageController : public QObject {
+class LanguageController : public QObject
+{
     Q_OBJECT
 public:
     explicit LanguageController(QObject* parent = nullptr);

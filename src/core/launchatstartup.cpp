@@ -19,8 +19,8 @@ bool isLaunchAtStartupConfiguredInOS()
 {
     platform::Registry* registry = platform::current().registry;
     platform::Handle key = platform::kNullHandle;
-    if (registry->openKey(platform::RegRoot::CurrentUser, kRunKey, platform::reg::kRead, key)
-        != platform::err::kSuccess)
+    if (registry->openKey(platform::RegRoot::CurrentUser, kRunKey, platform::reg::kRead, key) !=
+        platform::err::kSuccess)
         return false;
     uint32_t size = 0;
     const uint32_t result = registry->queryValue(key, kRunValue, nullptr, nullptr, &size);
@@ -34,9 +34,9 @@ bool launchAtStartup(bool launch)
     platform::Handle key = platform::kNullHandle;
 
     if (!launch) {
-        const uint32_t opened
-                = registry->openKey(platform::RegRoot::CurrentUser, kRunKey,
-                                    platform::reg::kRead | platform::reg::kWrite, key);
+        const uint32_t opened =
+            registry->openKey(platform::RegRoot::CurrentUser, kRunKey,
+                              platform::reg::kRead | platform::reg::kWrite, key);
         if (opened == platform::err::kFileNotFound)
             return true; // no Run key, so no value either
         if (opened != platform::err::kSuccess) {
@@ -52,9 +52,9 @@ bool launchAtStartup(bool launch)
         return true;
     }
 
-    const QString command = QLatin1Char('"')
-                            + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
-                            + QStringLiteral("\" --launchedAtStartup");
+    const QString command = QLatin1Char('"') +
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) +
+        QStringLiteral("\" --launchedAtStartup");
     const uint32_t created = registry->createKey(platform::RegRoot::CurrentUser, kRunKey,
                                                  platform::reg::kRead | platform::reg::kWrite, key);
     if (created != platform::err::kSuccess) {

@@ -17,10 +17,10 @@ QString clientName();
 QString resolverId();
 
 // The keys, relative to HKEY_LOCAL_MACHINE.
-extern const std::wstring kBrevaneKey;              // SOFTWARE\Brevane
-extern const std::wstring kLastChangedInterface;    // LastChangedInterface
+extern const std::wstring kBrevaneKey; // SOFTWARE\Brevane
+extern const std::wstring kLastChangedInterface; // LastChangedInterface
 extern const std::wstring kLastChangedInterfaceKey; // SOFTWARE\Brevane\LastChangedInterface
-extern const std::wstring kConfiguredDnsServers;    // ConfiguredDnsServers
+extern const std::wstring kConfiguredDnsServers; // ConfiguredDnsServers
 extern const std::wstring kConfiguredDnsServersKey; // SOFTWARE\Brevane\ConfiguredDnsServers
 
 } // namespace LegacyAppSupport

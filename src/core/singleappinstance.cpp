@@ -19,7 +19,8 @@ const wchar_t* const kEventName = L"BREVANEUTIL_SINGLEAPPINSTANCE_EVENT";
 constexpr qint64 kGuardLogLimit = 0x80001;
 } // namespace
 
-class SingleAppInstancePrivate : public QObject {
+class SingleAppInstancePrivate : public QObject
+{
     Q_OBJECT
 public:
     platform::Handle event = platform::kNullHandle;
@@ -32,9 +33,7 @@ public:
     }
 };
 
-SingleAppInstance::SingleAppInstance()
-    : d(new SingleAppInstancePrivate)
-{}
+SingleAppInstance::SingleAppInstance() : d(new SingleAppInstancePrivate) { }
 
 SingleAppInstance::~SingleAppInstance()
 {
@@ -62,7 +61,10 @@ bool SingleAppInstance::createSingleton()
     return true;
 }
 
-void SingleAppInstance::close() { d->closeEvent(); }
+void SingleAppInstance::close()
+{
+    d->closeEvent();
+}
 
 void writeGuardLog(const char* format, ...)
 {
@@ -75,8 +77,8 @@ void writeGuardLog(const char* format, ...)
 
     QFile file(appDataDirPath() + QStringLiteral("/brevane_singleappinstanceguard.log"));
     const QIODevice::OpenMode mode = QFileInfo(file.fileName()).size() < kGuardLogLimit
-                                             ? QIODevice::Append
-                                             : QIODevice::WriteOnly | QIODevice::Truncate;
+        ? QIODevice::Append
+        : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file.open(mode | QIODevice::Text))
         return;
     QTextStream out(&file);

@@ -7,7 +7,8 @@ namespace tarvo {
 class SingleAppInstancePrivate;
 
 // Keeps one interactive instance per logon session through a named event.
-class SingleAppInstance : public QObject {
+class SingleAppInstance : public QObject
+{
     Q_OBJECT
 public:
     SingleAppInstance();

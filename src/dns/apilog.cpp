@@ -24,8 +24,8 @@ const QRegularExpression& pinKeyPattern()
         QString expression;
         for (const QChar c : kPinKey) {
             expression += QStringLiteral("(?:%1|\\\\{1,2}u%2)")
-                                  .arg(QRegularExpression::escape(QString(c)))
-                                  .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                              .arg(QRegularExpression::escape(QString(c)))
+                              .arg(c.unicode(), 4, 16, QLatin1Char('0'));
         }
         return QRegularExpression(expression, QRegularExpression::CaseInsensitiveOption);
     }();
@@ -39,8 +39,8 @@ QString maskedString(const QString& value)
     QJsonParseError error;
     const QJsonDocument inner = QJsonDocument::fromJson(value.toUtf8(), &error);
     if (error.error == QJsonParseError::NoError && (inner.isObject() || inner.isArray())) {
-        const QJsonValue original = inner.isObject() ? QJsonValue(inner.object())
-                                                     : QJsonValue(inner.array());
+        const QJsonValue original =
+            inner.isObject() ? QJsonValue(inner.object()) : QJsonValue(inner.array());
         const QJsonValue result = masked(original);
         if (result == original)
             return value;
@@ -170,13 +170,13 @@ QString maskedApiBody(const QByteArray& body)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error == QJsonParseError::NoError && (document.isObject() || document.isArray())) {
-        const QJsonValue original = document.isObject() ? QJsonValue(document.object())
-                                                        : QJsonValue(document.array());
+        const QJsonValue original =
+            document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
         const QJsonValue result = masked(original);
         if (result == original)
             return text;
-        const QJsonDocument shown = result.isObject() ? QJsonDocument(result.toObject())
-                                                      : QJsonDocument(result.toArray());
+        const QJsonDocument shown =
+            result.isObject() ? QJsonDocument(result.toObject()) : QJsonDocument(result.toArray());
         return QString::fromUtf8(shown.toJson(QJsonDocument::Compact));
     }
 

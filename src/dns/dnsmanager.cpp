@@ -26,10 +26,7 @@ void registerDnsStateMetaType()
 // The network access manager and the watchers are children too, so that the object tree shows
 // everything the manager has under way.
 DnsManager::DnsManager(QObject* parent)
-    : QObject(parent),
-      networkAccessManager(this),
-      stateQueryWatcher(this),
-      tarvoTaskWatcher(this),
+    : QObject(parent), networkAccessManager(this), stateQueryWatcher(this), tarvoTaskWatcher(this),
       nativeRestoreWatcher(this)
 {
     registerDnsStateMetaType();
@@ -85,9 +82,9 @@ DnsState DnsManager::reportableState() const
 
 // ------------------------------------------------------------------------ configuration
 
-void DnsManager::configureDns(const QString& resolverId, const QString& clientName)
+void DnsManager::configureDns(const QString& givenResolverId, const QString& clientName)
 {
-    this->resolverId = resolverId;
+    resolverId = givenResolverId;
     SettingsStore::setClientName(clientName);
     // What the user typed counts for this configuration even when the settings file refused
     // it (setClientName has warned then). The service and the daemon get the same, cleaned
@@ -187,16 +184,16 @@ void DnsManager::onStateQueryFinished()
 
 // ------------------------------------------------------------------------ restore
 
-void DnsManager::restore(const QString& resolverId, const QString& pin)
+void DnsManager::restore(const QString& givenResolverId, const QString& pin)
 {
     switch (dnsState) {
     case kConfiguredByAppNativeMode:
         restoreFromNativeMode();
         return;
     case kConfiguredByApp: {
-        if (!resolverId.isEmpty())
-            this->resolverId = resolverId;
-        if (!pin.isEmpty() || this->resolverId.isEmpty()) {
+        if (!givenResolverId.isEmpty())
+            resolverId = givenResolverId;
+        if (!pin.isEmpty() || resolverId.isEmpty()) {
             stopTarvo(pin);
             return;
         }

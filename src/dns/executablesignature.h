@@ -33,7 +33,7 @@ private:
 class ExecutableSignaturePrivateBase
 {
 public:
-    explicit ExecutableSignaturePrivateBase(ExecutableSignature* q) : q(q) { }
+    explicit ExecutableSignaturePrivateBase(ExecutableSignature* owner) : q(owner) { }
     virtual ~ExecutableSignaturePrivateBase() = default;
     virtual bool verify(const QString& path) = 0;
     virtual bool verify(const QString& path, platform::Handle heldFile) = 0;

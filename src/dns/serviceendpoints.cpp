@@ -35,7 +35,8 @@ int transferTimeout(int milliseconds)
 {
     constexpr qint64 kLongest = 30000;
     if (overrides() && overrides()->transferTimeoutMs > 0)
-        return int(qMax<qint64>(1, milliseconds * qint64(overrides()->transferTimeoutMs) / kLongest));
+        return int(
+            qMax<qint64>(1, milliseconds * qint64(overrides()->transferTimeoutMs) / kLongest));
     return milliseconds;
 }
 

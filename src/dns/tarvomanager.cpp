@@ -13,8 +13,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <system_error>
@@ -325,10 +325,9 @@ void TarvoManager::replaceWith(QFile& carried, const QString& target)
     uint32_t created = platform::file::kExists;
     for (int attempt = 0; attempt < 3 && created == platform::file::kExists; ++attempt) {
         temporary = QStringLiteral("%1.%2.new")
-                            .arg(target)
-                            .arg(QRandomGenerator::system()->generate64(), 16, 16,
-                                 QLatin1Char('0'))
-                            .toStdWString();
+                        .arg(target)
+                        .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'))
+                        .toStdWString();
         created = files->createNewFile(temporary, file);
     }
     if (created != platform::err::kSuccess) {
@@ -348,7 +347,7 @@ void TarvoManager::replaceWith(QFile& carried, const QString& target)
         if (chunk.isEmpty())
             break;
         const uint32_t written = files->writeFile(
-                file, reinterpret_cast<const uint8_t*>(chunk.constData()), uint32_t(chunk.size()));
+            file, reinterpret_cast<const uint8_t*>(chunk.constData()), uint32_t(chunk.size()));
         if (written != platform::err::kSuccess) {
             qCritical() << "tarvo extraction failed: writing the new copy failed" << written;
             throw vn_exception(VN_EXTRACT_FAILED);

@@ -17,8 +17,7 @@ Platform& active()
     return p;
 }
 
-template <typename T>
-T* pick(T* replacement, T* fallback)
+template<typename T> T* pick(T* replacement, T* fallback)
 {
     return replacement ? replacement : fallback;
 }

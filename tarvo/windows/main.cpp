@@ -101,11 +101,11 @@ std::string timestamp()
     auto now = system_clock::now();
     std::time_t t = system_clock::to_time_t(now);
     int ms = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    std::tm local{};
+    std::tm local {};
     long offset = 0;
 #ifdef _WIN32
     localtime_s(&local, &t);
-    std::tm utc{};
+    std::tm utc {};
     gmtime_s(&utc, &t);
     utc.tm_isdst = local.tm_isdst;
     offset = long(std::difftime(std::mktime(&local), std::mktime(&utc)));
@@ -127,11 +127,21 @@ std::string jsonString(const std::string& s)
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char b[8];
@@ -166,12 +176,12 @@ void rotate(const std::string& path)
 #endif
 }
 
-class Log {
+class Log
+{
 public:
     Log(const std::string& path, bool append, bool verbose)
-        : file_(path.empty() ? nullptr : openFile(path, append ? "ab" : "wb"))
-        , verbose_(verbose)
-    {}
+        : file_(path.empty() ? nullptr : openFile(path, append ? "ab" : "wb")), verbose_(verbose)
+    { }
     ~Log()
     {
         if (file_)
@@ -191,8 +201,8 @@ private:
     {
         if (!file_)
             return;
-        std::string line = std::string("{\"level\":\"") + level + "\",\"time\":\"" + timestamp()
-                           + "\",\"message\":" + jsonString(m) + "}\n";
+        std::string line = std::string("{\"level\":\"") + level + "\",\"time\":\"" + timestamp() +
+            "\",\"message\":" + jsonString(m) + "}\n";
         std::fwrite(line.data(), 1, line.size(), file_);
         std::fflush(file_);
     }
@@ -204,8 +214,8 @@ private:
 #ifdef _WIN32
 bool installService(const std::string& commandLine, std::string& error)
 {
-    SC_HANDLE scm
-        = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT | SC_MANAGER_CREATE_SERVICE);
+    SC_HANDLE scm =
+        OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT | SC_MANAGER_CREATE_SERVICE);
     if (!scm) {
         error = "OpenSCManager failed " + std::to_string(GetLastError());
         return false;
@@ -249,7 +259,7 @@ bool uninstallService(std::string& error)
         error = "OpenService failed " + std::to_string(e);
         return false;
     }
-    SERVICE_STATUS status{};
+    SERVICE_STATUS status {};
     ControlService(svc, SERVICE_CONTROL_STOP, &status);
     bool ok = DeleteService(svc) || GetLastError() == ERROR_SERVICE_MARKED_FOR_DELETE;
     if (!ok)
@@ -269,11 +279,11 @@ HANDLE gStopEvent = nullptr;
 
 void report(DWORD state)
 {
-    SERVICE_STATUS s{};
+    SERVICE_STATUS s {};
     s.dwServiceType = SERVICE_WIN32_OWN_PROCESS;
     s.dwCurrentState = state;
-    s.dwControlsAccepted
-        = state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_SHUTDOWN : 0;
+    s.dwControlsAccepted =
+        state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_SHUTDOWN : 0;
     SetServiceStatus(gStatusHandle, &s);
 }
 
@@ -433,8 +443,8 @@ int start(const std::vector<std::string>& args)
         out.info("development mode");
     out.debug("verbose logging on");
 
-    const std::string commandLine = "\"" + ownPath() + "\" run " + quote("--vn=" + vn) + " --proto "
-                                    + quote(proto) + " --log " + quote(log);
+    const std::string commandLine = "\"" + ownPath() + "\" run " + quote("--vn=" + vn) +
+        " --proto " + quote(proto) + " --log " + quote(log);
     if (!installService(commandLine, error)) {
         out.error("service installation failed: " + error);
         std::fprintf(stderr, "tarvo: %s\n", error.c_str());

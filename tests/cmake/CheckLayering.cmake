@@ -39,7 +39,11 @@ function(check layer allowed)
 endfunction()
 
 check(base "${base_headers}" ${base})
-set(below_dns ${base_headers} ${dns_headers})
+# The Qt-free network records of the legacy support are a library of their own below the DNS
+# layer.
+file(GLOB net_headers RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/dns/legacy/net/*.h")
+header_names(net_names ${net_headers})
+set(below_dns ${base_headers} ${dns_headers} ${net_names})
 check(dns "${below_dns}" ${dns})
 
 if(failures)

@@ -11,7 +11,7 @@ using platform::Handle;
 namespace err = platform::err;
 
 constexpr int32_t kNoSignature = int32_t(0x800B0100); // TRUST_E_NOSIGNATURE
-constexpr int32_t kBadDigest = int32_t(0x80096010);   // TRUST_E_BAD_DIGEST
+constexpr int32_t kBadDigest = int32_t(0x80096010); // TRUST_E_BAD_DIGEST
 
 // What fileVersionString does: every translation in order, the first non-empty value.
 std::wstring productVersion(const std::wstring& path)
@@ -24,8 +24,8 @@ std::wstring productVersion(const std::wstring& path)
     if (!fv->info(path, size, block))
         return L"<info failed>";
     std::vector<uint8_t> translations;
-    if (!fv->queryValue(block, L"\\VarFileInfo\\Translation", translations)
-        || translations.size() < 4)
+    if (!fv->queryValue(block, L"\\VarFileInfo\\Translation", translations) ||
+        translations.size() < 4)
         return L"<no translation>";
     for (size_t i = 0; i + 4 <= translations.size(); i += 4) {
         unsigned lang = translations[i] | translations[i + 1] << 8;
@@ -48,12 +48,15 @@ std::wstring productVersion(const std::wstring& path)
     return {};
 }
 
-struct VersionCase {
+struct VersionCase
+{
     VersionKind kind;
     const wchar_t* expected;
 };
 
-class Versions : public ::testing::TestWithParam<VersionCase> {};
+class Versions : public ::testing::TestWithParam<VersionCase>
+{
+};
 
 TEST_P(Versions, ProductVersionReadsAsStored)
 {
@@ -63,9 +66,9 @@ TEST_P(Versions, ProductVersionReadsAsStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Versions,
-                         ::testing::Values(VersionCase{VersionKind::None, L""},
-                                           VersionCase{VersionKind::Release, L"1.2.3.4"},
-                                           VersionCase{VersionKind::Dev, L"1.2.3-dev"}));
+                         ::testing::Values(VersionCase {VersionKind::None, L""},
+                                           VersionCase {VersionKind::Release, L"1.2.3.4"},
+                                           VersionCase {VersionKind::Dev, L"1.2.3-dev"}));
 
 TEST(Versions, TranslationHasLanguageAndCodePage)
 {

@@ -71,8 +71,7 @@ int holdEvent(const Arg& name, const Arg& ready)
     platform::Handle event = platform::kNullHandle;
     bool existed = false;
     if (platform::defaultPlatform().events->createEvent(platform::standin::fromUtf8(name), event,
-                                                        existed)
-        != 0)
+                                                        existed) != 0)
         return 3;
 #endif
 #ifdef _WIN32
@@ -116,8 +115,9 @@ int run(const std::vector<Arg>& args)
     }
     if (args.size() >= 3 && utf8(args[0]) == "hold-event")
         return holdEvent(args[1], args[2]);
-    std::fprintf(stderr, "usage: contract_helper exit N | sleep MS | argv FILE ARG... | "
-                         "hold-event NAME READYFILE\n");
+    std::fprintf(stderr,
+                 "usage: contract_helper exit N | sleep MS | argv FILE ARG... | "
+                 "hold-event NAME READYFILE\n");
     return 2;
 }
 

@@ -79,8 +79,9 @@ TEST_F(Network, LoopbackLacksAConnectorAWiredAdapterHasOne)
         ASSERT_EQ(all.count(a.ifIndex), 1u) << a.adapterName;
         const bool isLoopback = std::any_of(a.unicast.begin(), a.unicast.end(),
                                             [](const auto& u) { return text(u) == L"127.0.0.1"; });
-        if (isLoopback)
+        if (isLoopback) {
             EXPECT_EQ(connected.count(a.ifIndex), 0u);
+        }
         wired = wired || connected.count(a.ifIndex) == 1;
     }
     EXPECT_TRUE(wired) << "no adapter with a connector";

@@ -23,7 +23,8 @@ std::vector<uint8_t> sz(const std::wstring& text)
     return out;
 }
 
-class Registry : public ::testing::Test {
+class Registry : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -50,8 +51,7 @@ protected:
         auto slash = path.rfind(L'\\');
         Handle parent = platform::kNullHandle;
         if (os().registry->openKey(RegRoot::CurrentUser, path.substr(0, slash), reg::kAllAccess,
-                                   parent)
-            == 0) {
+                                   parent) == 0) {
             os().registry->deleteKey(parent, path.substr(slash + 1));
             os().registry->closeKey(parent);
         }
@@ -73,13 +73,16 @@ protected:
     Handle key_ = platform::kNullHandle;
 };
 
-struct TypedValue {
+struct TypedValue
+{
     const char* label;
     uint32_t type;
     std::vector<uint8_t> data;
 };
 
-class RegistryValues : public Registry, public ::testing::WithParamInterface<TypedValue> {};
+class RegistryValues : public Registry, public ::testing::WithParamInterface<TypedValue>
+{
+};
 
 TEST_P(RegistryValues, SizeQueryShortBufferAndFullRead)
 {
@@ -110,12 +113,12 @@ TEST_P(RegistryValues, SizeQueryShortBufferAndFullRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, RegistryValues,
-    ::testing::Values(TypedValue{"sz", reg::kSz, sz(L"Ethernet 2")},
-                      TypedValue{"emptySz", reg::kSz, sz(L"")},
-                      TypedValue{"dword", reg::kDword, {1, 0, 0, 0}},
-                      TypedValue{"qword", reg::kQword, {0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0x80}},
-                      TypedValue{"binary", reg::kBinary, {0, 1, 2, 0, 255}},
-                      TypedValue{"emptyBinary", reg::kBinary, {}}),
+    ::testing::Values(TypedValue {"sz", reg::kSz, sz(L"Ethernet 2")},
+                      TypedValue {"emptySz", reg::kSz, sz(L"")},
+                      TypedValue {"dword", reg::kDword, {1, 0, 0, 0}},
+                      TypedValue {"qword", reg::kQword, {0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0x80}},
+                      TypedValue {"binary", reg::kBinary, {0, 1, 2, 0, 255}},
+                      TypedValue {"emptyBinary", reg::kBinary, {}}),
     [](const ::testing::TestParamInfo<TypedValue>& i) { return std::string(i.param.label); });
 
 TEST_F(Registry, MissingKeyAndValueAre2)
@@ -160,7 +163,7 @@ TEST_F(Registry, SubkeysEnumerateSortedWithoutRegardToCase)
         names.push_back(name);
     EXPECT_EQ(os().registry->enumKey(key_, i, 1024, name), err::kNoMoreItems);
     EXPECT_EQ(names,
-              (std::vector<std::wstring>{L"alpha", L"ALPHA2", L"Beta", L"delta9", L"gamma"}));
+              (std::vector<std::wstring> {L"alpha", L"ALPHA2", L"Beta", L"delta9", L"gamma"}));
 }
 
 TEST_F(Registry, NameLongerThanTheBufferIs234)

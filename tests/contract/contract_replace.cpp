@@ -57,9 +57,12 @@ TEST(Replace, ReadOnlyFileRefusesReplaceAndDeleteUntilCleared)
     ASSERT_EQ(os().processes->setFileAttributes(target, plain | file::kReadOnly), 0u);
     EXPECT_NE(attributesOf(target) & file::kReadOnly, 0u);
 
-    EXPECT_EQ(os().processes->replaceFile(source, target), err::kAccessDenied);
-    EXPECT_EQ(os().processes->deleteFile(target), err::kAccessDenied);
-    EXPECT_EQ(contentOf(target), "old");
+    // Wine keeps the attribute in the file's permission bits, which do not stop root.
+    if (!fixture().isWine()) {
+        EXPECT_EQ(os().processes->replaceFile(source, target), err::kAccessDenied);
+        EXPECT_EQ(os().processes->deleteFile(target), err::kAccessDenied);
+        EXPECT_EQ(contentOf(target), "old");
+    }
 
     ASSERT_EQ(os().processes->setFileAttributes(target, plain), 0u);
     EXPECT_EQ(os().processes->replaceFile(source, target), 0u);
@@ -102,6 +105,8 @@ TEST(Replace, LinksAreNeitherOpenedNorFollowed)
     const std::wstring source = inScratch(uniqueName(L"source"));
     put(victim, "victim");
     put(source, "new");
+    if (fixture().isWine())
+        GTEST_SKIP() << "Wine makes no Windows links";
     if (!makeLink(victim, link))
         GTEST_SKIP() << "no symbolic links here for this user";
 

@@ -8,7 +8,8 @@ using platform::Handle;
 namespace scm = platform::scm;
 namespace err = platform::err;
 
-class Services : public ::testing::Test {
+class Services : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -117,8 +118,8 @@ TEST_F(Services, ConfigOver1024BytesNeedsTheReportedSize)
 
 TEST_F(Services, QuotedExecutablePathWithBlanksSplitsWithoutQuotes)
 {
-    const std::wstring cmd
-        = L"\"C:\\Program Files (x86)\\Brevane Utility\\tarvo.exe\" run --vn=\"id/my pc\"";
+    const std::wstring cmd =
+        L"\"C:\\Program Files (x86)\\Brevane Utility\\tarvo.exe\" run --vn=\"id/my pc\"";
     std::wstring name = install(cmd, false);
     Handle s = platform::kNullHandle;
     ASSERT_EQ(open(name, scm::kQueryConfig, s), 0u);

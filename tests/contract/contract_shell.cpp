@@ -133,7 +133,8 @@ TEST(CommandLine, QuotedHostileArgumentsSplitBack)
     EXPECT_EQ(std::vector<std::wstring>(out.begin() + 1, out.end()), hostileArguments());
 }
 
-struct Split {
+struct Split
+{
     const wchar_t* line;
     std::vector<std::wstring> args;
 };

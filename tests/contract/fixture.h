@@ -8,23 +8,24 @@
 namespace contract {
 
 enum class SignedKind {
-    Unsigned,        // no signature at all
-    Publisher,       // signed by the expected publisher (kPublisher)
-    Tampered,        // signed by the expected publisher, then one byte changed
-    OtherPublisher,  // signed by "Other Publisher Ltd"
-    CaseDiffers,     // signed by kPublisher in other letter case
+    Unsigned, // no signature at all
+    Publisher, // signed by the expected publisher (kPublisher)
+    Tampered, // signed by the expected publisher, then one byte changed
+    OtherPublisher, // signed by "Other Publisher Ltd"
+    CaseDiffers, // signed by kPublisher in other letter case
 };
 
 enum class VersionKind {
-    None,     // no version resource
-    Release,  // ProductVersion "1.2.3.4"
-    Dev,      // ProductVersion "1.2.3-dev"
+    None, // no version resource
+    Release, // ProductVersion "1.2.3.4"
+    Dev, // ProductVersion "1.2.3-dev"
 };
 
 // The publisher name the fixtures sign with; the suite compares signer names against it.
 inline const wchar_t* const kPublisher = L"Brevane Test Publisher";
 
-class Fixture {
+class Fixture
+{
 public:
     virtual ~Fixture() = default;
 

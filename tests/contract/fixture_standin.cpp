@@ -32,7 +32,8 @@ bool copyFile(const std::string& from, const std::string& to)
     return bool(out);
 }
 
-class StandinFixture final : public Fixture {
+class StandinFixture final : public Fixture
+{
 public:
     StandinFixture()
     {
@@ -68,8 +69,8 @@ public:
         wired.unicast = {"192.0.2.20", "fe80::20"};
         wired.dnsServers = {"192.0.2.1", "2001:db8::1"};
         sc::setAdapters({loopback, wired});
-        return sc::installSystemProgram(CONTRACT_NETSH, "netsh.exe")
-               && sc::installSystemProgram(CONTRACT_IPCONFIG, "ipconfig.exe");
+        return sc::installSystemProgram(CONTRACT_NETSH, "netsh.exe") &&
+            sc::installSystemProgram(CONTRACT_IPCONFIG, "ipconfig.exe");
     }
 
     bool installService(const std::wstring& name, const std::wstring& commandLine,
@@ -104,8 +105,11 @@ public:
         bool ok = copyFile(CONTRACT_HELPER, path);
         const std::string publisher = sc::toUtf8(kPublisher);
         switch (kind) {
-        case SignedKind::Unsigned: break;
-        case SignedKind::Publisher: ok = ok && sc::signFile(path, publisher, "1.0.0.0"); break;
+        case SignedKind::Unsigned:
+            break;
+        case SignedKind::Publisher:
+            ok = ok && sc::signFile(path, publisher, "1.0.0.0");
+            break;
         case SignedKind::Tampered:
             ok = ok && sc::signFile(path, publisher, "1.0.0.0") && flipByte(path);
             break;

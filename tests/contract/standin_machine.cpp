@@ -38,7 +38,8 @@ const bool isolated = [] {
 }();
 
 // Knobs set in a case are cleared after it.
-class Machine : public ::testing::Test {
+class Machine : public ::testing::Test
+{
 protected:
     void setKnob(const std::string& k, const std::string& v)
     {
@@ -82,11 +83,6 @@ std::vector<std::string> lines(const std::string& path)
     for (std::string l; std::getline(in, l);)
         out.push_back(l);
     return out;
-}
-
-bool exists(const std::string& path)
-{
-    return ::access(path.c_str(), F_OK) == 0;
 }
 
 // ---------------------------------------------------------------- knobs injecting failures
@@ -148,8 +144,8 @@ TEST_F(Machine, MessageBoxesAreJournalled)
     setKnob("messagebox.result", "2");
     EXPECT_EQ(os().dialogs->messageBox(0, L"text", L"title", 0), 2);
     EXPECT_EQ(sc::journal(),
-              (std::vector<std::string>{"messagebox Brevane | Another instance\nis running",
-                                        "messagebox title | text"}));
+              (std::vector<std::string> {"messagebox Brevane | Another instance\nis running",
+                                         "messagebox title | text"}));
 }
 
 // ---------------------------------------------------------------- elevation
@@ -190,9 +186,9 @@ TEST_F(Machine, RunasLaunchesAreElevatedAndJournalled)
     EXPECT_EQ(run(L"runas", BREVANE_TARVO_CARRIED, L"uninstall"), 1223u | 0x80000000u);
     const std::string file = BREVANE_TARVO_CARRIED;
     EXPECT_EQ(sc::journal(),
-              (std::vector<std::string>{"launch open " + file + " " + sc::toUtf8(params),
-                                        "launch runas " + file + " " + sc::toUtf8(params),
-                                        "refused runas " + file + " uninstall"}));
+              (std::vector<std::string> {"launch open " + file + " " + sc::toUtf8(params),
+                                         "launch runas " + file + " " + sc::toUtf8(params),
+                                         "refused runas " + file + " uninstall"}));
 }
 
 // ---------------------------------------------------------------- one machine for all
@@ -240,7 +236,8 @@ TEST_F(Machine, ConcurrentWritersLoseNothing)
 
 // ---------------------------------------------------------------- signing tool
 
-struct SignCase {
+struct SignCase
+{
     const char* label;
     std::vector<std::string> flags;
     std::string signer;
@@ -250,7 +247,9 @@ struct SignCase {
     std::wstring productVersion;
 };
 
-class SignTool : public Machine, public ::testing::WithParamInterface<SignCase> {};
+class SignTool : public Machine, public ::testing::WithParamInterface<SignCase>
+{
+};
 
 TEST_P(SignTool, TrailerCarriesWhatWasAsked)
 {
@@ -259,8 +258,8 @@ TEST_P(SignTool, TrailerCarriesWhatWasAsked)
     std::wstring params;
     for (const auto& f : c.flags)
         params += sc::fromUtf8(f) + L" ";
-    params += sc::fromUtf8(CONTRACT_HELPER) + L" " + sc::fromUtf8(out) + L" \""
-              + sc::fromUtf8(c.signer) + L"\" \"" + sc::fromUtf8(c.version) + L"\"";
+    params += sc::fromUtf8(CONTRACT_HELPER) + L" " + sc::fromUtf8(out) + L" \"" +
+        sc::fromUtf8(c.signer) + L"\" \"" + sc::fromUtf8(c.version) + L"\"";
     ASSERT_EQ(run(L"open", STANDIN_SIGN, params), 0u);
     // Signing twice replaces the trailer rather than stacking one on the other.
     ASSERT_EQ(run(L"open", STANDIN_SIGN, params), 0u);
@@ -305,17 +304,17 @@ TEST_P(SignTool, TrailerCarriesWhatWasAsked)
 INSTANTIATE_TEST_SUITE_P(
     Flags, SignTool,
     ::testing::Values(
-        SignCase{"signed", {}, "Brevane Test Publisher", "2.0.0.1", 0, 23, L"2.0.0.1"},
-        SignCase{"unsignedWithVersion",
-                 {"--unsigned"},
-                 "ignored",
-                 "2.0-dev",
-                 int32_t(0x800B0100),
-                 0,
-                 L"2.0-dev"},
-        SignCase{
+        SignCase {"signed", {}, "Brevane Test Publisher", "2.0.0.1", 0, 23, L"2.0.0.1"},
+        SignCase {"unsignedWithVersion",
+                  {"--unsigned"},
+                  "ignored",
+                  "2.0-dev",
+                  int32_t(0x800B0100),
+                  0,
+                  L"2.0-dev"},
+        SignCase {
             "signedWithoutVersion", {"--no-version"}, "Other Publisher Ltd", "1.0", 0, 20, L""},
-        SignCase{"emptySigner", {}, "", "1.0", 0, 1, L"1.0"}),
+        SignCase {"emptySigner", {}, "", "1.0", 0, 1, L"1.0"}),
     [](const ::testing::TestParamInfo<SignCase>& i) { return std::string(i.param.label); });
 
 TEST_F(Machine, SignToolUsageIs2)
@@ -341,21 +340,21 @@ TEST_F(Machine, DaemonStartRegistersTheServiceAndRotatesItsLog)
     const std::string log = scratch("tarvo dir/tarvo.log");
     ::mkdir(scratch("tarvo dir").c_str(), 0755);
     std::ofstream(log) << "old run\n";
-    const std::wstring params
-        = L"start --vn=abc-123/My-PC --proto doh3 --log \"" + sc::fromUtf8(log) + L"\" --dev -vv";
+    const std::wstring params =
+        L"start --vn=abc-123/My-PC --proto doh3 --log \"" + sc::fromUtf8(log) + L"\" --dev -vv";
     ASSERT_EQ(run(L"runas", BREVANE_TARVO_CARRIED, params), 0u);
 
     auto svc = sc::findService(L"tarvo");
     ASSERT_TRUE(svc);
     EXPECT_EQ(svc->state, 4u);
-    EXPECT_EQ(svc->commandLine, L"\"" + sc::fromUtf8(BREVANE_TARVO_CARRIED)
-                                    + L"\" run --vn=abc-123/My-PC --proto doh3 --log \""
-                                    + sc::fromUtf8(log) + L"\"");
+    EXPECT_EQ(svc->commandLine,
+              L"\"" + sc::fromUtf8(BREVANE_TARVO_CARRIED) +
+                  L"\" run --vn=abc-123/My-PC --proto doh3 --log \"" + sc::fromUtf8(log) + L"\"");
     std::vector<std::wstring> args;
     ASSERT_TRUE(os().shell->commandLineToArgv(svc->commandLine, args));
     EXPECT_EQ(args.front(), sc::fromUtf8(BREVANE_TARVO_CARRIED));
 
-    EXPECT_EQ(lines(log + ".1"), std::vector<std::string>{"old run"});
+    EXPECT_EQ(lines(log + ".1"), std::vector<std::string> {"old run"});
     auto entries = lines(log);
     ASSERT_GE(entries.size(), 3u);
     const std::regex form(R"re(\{"level":"(debug|info|warning|critical)","time":")re"
@@ -395,8 +394,8 @@ TEST_F(Machine, DaemonUninstallDemandsTheConfiguredPin)
 
 TEST_F(Machine, DaemonKnobsForceExitCodesAndHangs)
 {
-    const std::wstring start
-        = L"start --vn=abc --proto doh --log " + sc::fromUtf8(scratch("forced.log"));
+    const std::wstring start =
+        L"start --vn=abc --proto doh --log " + sc::fromUtf8(scratch("forced.log"));
     setKnob("daemon.start.exit", "1067");
     EXPECT_EQ(run(L"runas", BREVANE_TARVO_CARRIED, start), 1067u) << "full 32-bit code";
     EXPECT_FALSE(sc::findService(L"tarvo"));
@@ -452,14 +451,16 @@ TEST_F(Machine, NetworkToolsChangeNameServerAndAreJournalled)
     a.friendlyName = L"Ethernet 2";
     a.unicast = {"192.0.2.7"};
     sc::setAdapters({a});
-    const std::wstring v4 = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\"
-                            + sc::fromUtf8(a.adapterName);
-    const std::wstring v6 = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip6\\Parameters\\Interfaces\\"
-                            + sc::fromUtf8(a.adapterName);
+    const std::wstring v4 =
+        L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" +
+        sc::fromUtf8(a.adapterName);
+    const std::wstring v6 =
+        L"SYSTEM\\CurrentControlSet\\Services\\Tcpip6\\Parameters\\Interfaces\\" +
+        sc::fromUtf8(a.adapterName);
     for (const auto& key : {v4, v6}) {
         Handle k = platform::kNullHandle;
-        ASSERT_EQ(os().registry->createKey(RegRoot::LocalMachine, key, platform::reg::kAllAccess, k),
-                  0u);
+        ASSERT_EQ(
+            os().registry->createKey(RegRoot::LocalMachine, key, platform::reg::kAllAccess, k), 0u);
         os().registry->closeKey(k);
     }
     ASSERT_TRUE(sc::installSystemProgram(STANDIN_NETSH, "netsh.exe"));
@@ -501,16 +502,17 @@ TEST_F(Machine, NetworkToolsChangeNameServerAndAreJournalled)
     for (const auto& line : sc::journal())
         if (line.rfind("netsh", 0) == 0 || line.rfind("ipconfig", 0) == 0)
             runs.push_back(line);
-    EXPECT_EQ(runs, (std::vector<std::string>{
-                            "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [static] [192.0.2.1]",
-                            "netsh [interface] [ipv4] [add] [dns] [ethernet 2] [index=2] [192.0.2.2]",
-                            "netsh [interface] [ipv4] [add] [dns] [Ethernet 2] [index=1] [192.0.2.3]",
-                            "netsh [interface] [ipv6] [set] [dns] [Ethernet 2] [static] [2001:db8::1]",
-                            "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [static] [2001:db8::1]",
-                            "netsh [interface] [ipv4] [set] [dns] [Wi-Fi] [static] [192.0.2.9]",
-                            "netsh [interface] [ipv4] [show] [dns]",
-                            "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [dhcp]",
-                            "ipconfig [/registerdns]",
-                            "ipconfig [/bogus]",
-                    }));
+    EXPECT_EQ(runs,
+              (std::vector<std::string> {
+                  "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [static] [192.0.2.1]",
+                  "netsh [interface] [ipv4] [add] [dns] [ethernet 2] [index=2] [192.0.2.2]",
+                  "netsh [interface] [ipv4] [add] [dns] [Ethernet 2] [index=1] [192.0.2.3]",
+                  "netsh [interface] [ipv6] [set] [dns] [Ethernet 2] [static] [2001:db8::1]",
+                  "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [static] [2001:db8::1]",
+                  "netsh [interface] [ipv4] [set] [dns] [Wi-Fi] [static] [192.0.2.9]",
+                  "netsh [interface] [ipv4] [show] [dns]",
+                  "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [dhcp]",
+                  "ipconfig [/registerdns]",
+                  "ipconfig [/bogus]",
+              }));
 }

@@ -91,7 +91,7 @@ inline std::filesystem::path fsPath(const std::wstring& p)
 // A name no other case or run uses.
 inline std::wstring uniqueName(const std::wstring& prefix)
 {
-    static std::atomic<int> counter{0};
+    static std::atomic<int> counter {0};
     return prefix + L"_" + std::to_wstring(CONTRACT_GETPID()) + L"_" + std::to_wstring(++counter);
 }
 
@@ -160,8 +160,7 @@ inline std::vector<std::string> readLines(const std::wstring& path)
 
 // Polls for a condition that another process brings about (not a timing assertion: the limit
 // only keeps a broken run from hanging).
-template <typename F>
-bool eventually(F condition, int seconds = 20)
+template<typename F> bool eventually(F condition, int seconds = 20)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!condition()) {

@@ -1,6 +1,6 @@
 // The JSON-lines log: drop rules, escaping, the time member, rotation, threads and shut-down.
-#include "files.h"
 #include "commandlineoptions.h"
+#include "files.h"
 #include "logger.h"
 
 #include <QCoreApplication>
@@ -467,9 +467,9 @@ void LogTest::linesBeforeTheFileIsOpen()
     logAs(QtDebugMsg, QStringLiteral("dropped without verbose"));
 
     QCOMPARE(captured.size(), 2);
-    const QStringList levels{QStringLiteral("info"), QStringLiteral("critical")};
-    const QStringList messages{QStringLiteral("App version: \"1.5.1.1\""),
-                               QStringLiteral("tarvo extraction failed: \"x\"\n")};
+    const QStringList levels {QStringLiteral("info"), QStringLiteral("critical")};
+    const QStringList messages {QStringLiteral("App version: \"1.5.1.1\""),
+                                QStringLiteral("tarvo extraction failed: \"x\"\n")};
     for (int i = 0; i < 2; ++i) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(captured.at(i).line, &error);

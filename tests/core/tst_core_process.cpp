@@ -96,10 +96,11 @@ bool allLogLines(const QByteArray& text, QByteArray& offending)
             continue;
         QJsonParseError error;
         const QJsonObject object = QJsonDocument::fromJson(line, &error).object();
-        if (error.error != QJsonParseError::NoError
-            || object.keys() != QStringList{QStringLiteral("level"), QStringLiteral("message"),
-                                             QStringLiteral("time")}
-            || !Logger::parseTime(object.value(QLatin1String("time")).toString()).isValid()) {
+        if (error.error != QJsonParseError::NoError ||
+            object.keys() !=
+                QStringList {QStringLiteral("level"), QStringLiteral("message"),
+                             QStringLiteral("time")} ||
+            !Logger::parseTime(object.value(QLatin1String("time")).toString()).isValid()) {
             offending = line;
             return false;
         }

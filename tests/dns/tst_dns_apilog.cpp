@@ -41,7 +41,8 @@ private slots:
             everyLetter += "\\u00" + QByteArray::number(uchar(c), 16);
         everyLetter += "\":\"1234\"}";
         QTest::newRow("every letter escaped") << everyLetter;
-        QTest::newRow("escaped, malformed") << QByteArray("{\"deactivation\\u005fpin\": \"1234\", ");
+        QTest::newRow("escaped, malformed")
+            << QByteArray("{\"deactivation\\u005fpin\": \"1234\", ");
         QTest::newRow("escaped, cut off") << QByteArray("{\"deactivation\\u005fpin\":\"12");
         QTest::newRow("escaped inside a string value")
             << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation\\\\u005fpin\\\":"
@@ -49,7 +50,8 @@ private slots:
         QTest::newRow("escaped inside a string value, malformed")
             << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation\\\\u005fpin\\\":"
                           "\\\"1234\\\"\",\"code\":1}}");
-        QTest::newRow("escaped value") << QByteArray("{\"deactivation_pin\":\"\\u0031\\u0032\\u0033\\u0034\"}");
+        QTest::newRow("escaped value")
+            << QByteArray("{\"deactivation_pin\":\"\\u0031\\u0032\\u0033\\u0034\"}");
     }
     void masksThePin()
     {

@@ -21,13 +21,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrlQuery>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace tarvo;
 using namespace tarvo::testsupport;
@@ -36,11 +36,26 @@ Q_DECLARE_METATYPE(tarvo::testsupport::CannedAnswer)
 
 namespace {
 
-QByteArray validProfile() { return fixture(QStringLiteral("profile.json")); }
-QByteArray pinProfile() { return fixture(QStringLiteral("profile_pin.json")); }
-QByteArray freeProfile() { return fixture(QStringLiteral("profile_free.json")); }
-QByteArray untypedProfile() { return fixture(QStringLiteral("profile_untyped.json")); }
-QByteArray invalidIdAnswer() { return fixture(QStringLiteral("invalid_resolver_id.json")); }
+QByteArray validProfile()
+{
+    return fixture(QStringLiteral("profile.json"));
+}
+QByteArray pinProfile()
+{
+    return fixture(QStringLiteral("profile_pin.json"));
+}
+QByteArray freeProfile()
+{
+    return fixture(QStringLiteral("profile_free.json"));
+}
+QByteArray untypedProfile()
+{
+    return fixture(QStringLiteral("profile_untyped.json"));
+}
+QByteArray invalidIdAnswer()
+{
+    return fixture(QStringLiteral("invalid_resolver_id.json"));
+}
 
 // The resolver refuses names over 253 characters before it asks any server, so this host is
 // "not found" without a packet leaving the machine.
@@ -97,7 +112,8 @@ class TestDnsManager : public QObject
     }
 
     // A manager in kConfiguredByApp, through a real configuration.
-    bool configure(DnsManager& manager, Answers& answers, const QByteArray& profile = validProfile())
+    bool configure(DnsManager& manager, Answers& answers,
+                   const QByteArray& profile = validProfile())
     {
         service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(profile));
         manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
@@ -301,7 +317,8 @@ private slots:
         QTest::addColumn<CannedAnswer>("answer");
         QTest::addColumn<QString>("signal");
         QTest::newRow("valid profile") << CannedAnswer::json(validProfile()) << "";
-        QTest::newRow("invalid ID") << CannedAnswer::json(invalidIdAnswer(), 404) << "invalidResolverId";
+        QTest::newRow("invalid ID")
+            << CannedAnswer::json(invalidIdAnswer(), 404) << "invalidResolverId";
         QTest::newRow("service message")
             << CannedAnswer::json(R"({"success":false,"error":{"message":"No","code":7}})")
             << "dnsConfigureError";
@@ -385,10 +402,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent"); // empty: no "client_id", no "/" part
-        QTest::newRow("plain") << "office-pc" << "office-pc";
-        QTest::newRow("blanks and punctuation") << "Anna's PC (home)" << "Annas-PC-home";
+        QTest::newRow("plain") << "office-pc"
+                               << "office-pc";
+        QTest::newRow("blanks and punctuation") << "Anna's PC (home)"
+                                                << "Annas-PC-home";
         QTest::newRow("outside ASCII") << QStringLiteral("B\u00fcro 2") << "Bro-2";
-        QTest::newRow("nothing left") << "\u00e4\u00f6#" << "";
+        QTest::newRow("nothing left") << "\u00e4\u00f6#"
+                                      << "";
     }
     void serviceAndDaemonGetTheSameName()
     {
@@ -421,8 +441,8 @@ private slots:
         manager.configureDns(QStringLiteral("abc"), QStringLiteral("typed-name"));
         EXPECT_ANSWER(answers, "dnsConfigured", QString());
         QCOMPARE(service->requests(QStringLiteral("/utility"))
-                         .value(0)
-                         .query.queryItemValue(QStringLiteral("client_id")),
+                     .value(0)
+                     .query.queryItemValue(QStringLiteral("client_id")),
                  QStringLiteral("typed-name"));
         QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")).value(0).section(' ', 1, 1),
                  QStringLiteral("--vn=abc/typed-name"));
@@ -593,7 +613,8 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::newRow("profile without PIN")
             << CannedAnswer::json(validProfile()) << false << "dnsRestored";
-        QTest::newRow("success false") << CannedAnswer::json(invalidIdAnswer()) << false << "dnsRestored";
+        QTest::newRow("success false")
+            << CannedAnswer::json(invalidIdAnswer()) << false << "dnsRestored";
         QTest::newRow("404") << CannedAnswer::json(pinProfile(), 404) << false << "dnsRestored";
         QTest::newRow("malformed") << CannedAnswer::json("{") << false << "dnsRestored";
         QTest::newRow("connection closed") << CannedAnswer::close() << false << "dnsRestored";
@@ -705,7 +726,7 @@ private slots:
         QFETCH(bool, interfacePresent);
         QVERIFY(resetLegacyMachine());
         const Adapter adapter;
-        putAdapters(interfacePresent ? QList<Adapter>{adapter} : QList<Adapter>());
+        putAdapters(interfacePresent ? QList<Adapter> {adapter} : QList<Adapter>());
         putNameServer(adapter.guid, 0, QStringLiteral("203.0.113.9"));
         putSavedInterface(adapter.friendlyName);
         putSavedServer(0, QStringLiteral("192.0.2.1"), true, 0);
@@ -721,7 +742,7 @@ private slots:
             QCOMPARE(manager.state(), kNotConfigured);
             QCOMPARE(nameServer(adapter.guid, 0).value_or("-"), QStringLiteral("192.0.2.1"));
             QVERIFY(!savedConfigurationLeft());
-            QCOMPARE(ipconfigRuns(), QStringList{"[/registerdns]"});
+            QCOMPARE(ipconfigRuns(), QStringList {"[/registerdns]"});
         } else {
             EXPECT_ANSWER(answers, "dnsRestoreError", errorText(VN_SUCCESS));
             QCOMPARE(manager.state(), kError);

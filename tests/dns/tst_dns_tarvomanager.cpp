@@ -45,9 +45,9 @@ QString daemonFile()
 // The daemon's name and anything an update may have left beside it.
 QStringList leftInAppFolder()
 {
-    return QDir(appDirPath()).entryList({QStringLiteral("tarvo.exe*")},
-                                        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System
-                                            | QDir::NoDotAndDotDot);
+    return QDir(appDirPath())
+        .entryList({QStringLiteral("tarvo.exe*")},
+                   QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 int countOf(const QStringList& lines, const QString& part)
@@ -62,7 +62,7 @@ int countOf(const QStringList& lines, const QString& part)
 class FixedVersion final : public platform::FileVersion
 {
 public:
-    explicit FixedVersion(std::u16string version) : version(std::move(version)) { }
+    explicit FixedVersion(std::u16string text) : version(std::move(text)) { }
     uint32_t infoSize(const std::wstring&) override { return 16; }
     bool info(const std::wstring&, uint32_t size, std::vector<uint8_t>& block) override
     {
@@ -653,7 +653,7 @@ private slots:
         QCOMPARE(manager.update(), 0);
         QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
         QVERIFY(QFileInfo(daemonFile()).isExecutable());
-        QCOMPARE(leftInAppFolder(), QStringList{QStringLiteral("tarvo.exe")});
+        QCOMPARE(leftInAppFolder(), QStringList {QStringLiteral("tarvo.exe")});
     }
 
     // A link planted at the installed copy's place is replaced itself; the file it pointed to
@@ -671,7 +671,7 @@ private slots:
         QVERIFY(!QFileInfo(daemonFile()).isSymLink());
         QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
         QCOMPARE(readFile(victim), QByteArray("not to be overwritten"));
-        QCOMPARE(leftInAppFolder(), QStringList{QStringLiteral("tarvo.exe")});
+        QCOMPARE(leftInAppFolder(), QStringList {QStringLiteral("tarvo.exe")});
     }
 
     // A copy that cannot be moved into place leaves the folder as it was.
@@ -682,7 +682,7 @@ private slots:
         TarvoManager manager;
         QCOMPARE(manager.update(), int(VN_EXTRACT_FAILED));
         QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("tarvo extraction failed")));
-        QCOMPARE(leftInAppFolder(), QStringList{QStringLiteral("tarvo.exe")});
+        QCOMPARE(leftInAppFolder(), QStringList {QStringLiteral("tarvo.exe")});
         QVERIFY(QFileInfo(daemonFile()).isDir());
         QVERIFY(QDir(appDirPath()).rmdir(kTarvoFileName));
     }

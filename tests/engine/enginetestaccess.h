@@ -9,7 +9,8 @@
 
 namespace tarvo {
 
-class EngineTestAccess {
+class EngineTestAccess
+{
 public:
     static QTimer& monitorTimer(Engine& engine) { return engine.monitorTimer; }
     static DnsManager& dnsManager(Engine& engine) { return engine.dnsManager; }

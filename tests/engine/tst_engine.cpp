@@ -2,10 +2,10 @@
 // daemon questions that only state 2 may ask, the resolver ID in use and the clipboard watch.
 // The manager underneath is the real one, on the stand-in machine, with the stand-in service
 // on 127.0.0.1.
-#include "files.h"
 #include "constants.h"
 #include "engine.h"
 #include "enginetestaccess.h"
+#include "files.h"
 #include "legacy/legacyappsupport.h"
 #include "logcapture.h"
 #include "serviceendpoints.h"
@@ -23,8 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace tarvo;
@@ -42,8 +42,8 @@ const std::wstring kNativeModeSubKey = L"{6C0E5E2A-0000-4000-8000-000000000001}"
 // Whether the marker of a native-mode configuration is there (the caller is administrator).
 bool nativeModeKeyPresent()
 {
-    const auto keys = LegacyAppSupport::enumerateRegistrySubKeys(
-            LegacyAppSupport::kConfiguredDnsServersKey);
+    const auto keys =
+        LegacyAppSupport::enumerateRegistrySubKeys(LegacyAppSupport::kConfiguredDnsServersKey);
     return std::find(keys.begin(), keys.end(), kNativeModeSubKey) != keys.end();
 }
 
@@ -51,7 +51,8 @@ bool nativeModeKeyPresent()
 
 Q_DECLARE_METATYPE(Verify)
 
-class TestEngine : public QObject {
+class TestEngine : public QObject
+{
     Q_OBJECT
 
     StandinService service;
@@ -66,13 +67,14 @@ class TestEngine : public QObject {
         endpoints.serviceApiUrl = service.url(QStringLiteral("/utility")).toString();
         // An empty host fails as "host not found" without asking any name server.
         endpoints.verifyUrl = how == Verify::HostNotFound
-                ? QStringLiteral("http:///ip")
-                : service.url(QStringLiteral("/ip")).toString();
+            ? QStringLiteral("http:///ip")
+            : service.url(QStringLiteral("/ip")).toString();
         endpoints.verifyDevUrl = endpoints.verifyUrl;
         ServiceEndpoints::setForTesting(endpoints);
         service.setAnswer(QStringLiteral("/ip"),
-                          how == Verify::Error ? CannedAnswer::json("busy", 500)
-                                               : CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
+                          how == Verify::Error
+                              ? CannedAnswer::json("busy", 500)
+                              : CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
     }
 
     // Runs one state query through the manager and waits for its answer.
@@ -98,7 +100,7 @@ class TestEngine : public QObject {
     QString putDaemonService(const QString& version, bool running)
     {
         const QString path = QDir(qEnvironmentVariable("BREVANE_TEST_TMP", QDir::tempPath()))
-                                     .filePath(QStringLiteral("other/tarvo.exe"));
+                                 .filePath(QStringLiteral("other/tarvo.exe"));
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!installDaemonVariant(path, genuinePublisher(), version))
             return QString();
@@ -110,7 +112,7 @@ class TestEngine : public QObject {
     {
         QSignalSpy seen(engine.get(), &Engine::clipboardDataChanged);
         QGuiApplication::clipboard()->setText(
-                QStringLiteral("watch-%1").arg(QRandomGenerator::global()->bounded(100000)));
+            QStringLiteral("watch-%1").arg(QRandomGenerator::global()->bounded(100000)));
         QCoreApplication::processEvents();
         return !seen.isEmpty();
     }
@@ -126,7 +128,8 @@ private slots:
     {
         resetMachine();
         QFile::remove(SettingsStore::filePath());
-        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
+        service.setAnswer(QStringLiteral("/utility"),
+                          CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
         service.clearRequests();
         verifyBy(Verify::HostNotFound);
         engine = std::make_unique<Engine>();
@@ -158,7 +161,7 @@ private slots:
         QTest::newRow("not configured") << "" << Verify::HostNotFound << 5 << 0 << false;
         QTest::newRow("configured by the user") << "" << Verify::User << 4 << 1 << true;
         QTest::newRow("configured by the app")
-                << "service" << Verify::HostNotFound << 2 << 1 << true;
+            << "service" << Verify::HostNotFound << 2 << 1 << true;
         QTest::newRow("verification failed") << "" << Verify::Error << 1 << -1 << false;
         QTest::newRow("service query failed") << "scm.error" << Verify::User << 1 << -1 << false;
     }
@@ -232,16 +235,15 @@ private slots:
         QTest::addColumn<QString>("message"); // dnsUnexpectedlyRestored, empty: none
         QTest::addColumn<bool>("monitoring");
 
-        QTest::newRow("still configured") << QList<Verify>{Verify::User} << QString() << true;
+        QTest::newRow("still configured") << QList<Verify> {Verify::User} << QString() << true;
         QTest::newRow("an error keeps the monitor")
-                << QList<Verify>{Verify::Error} << QString() << true;
+            << QList<Verify> {Verify::Error} << QString() << true;
         QTest::newRow("user configuration removed")
-                << QList<Verify>{Verify::HostNotFound}
-                << QStringLiteral("User-mode DNS configuration has been removed by the user.")
-                << false;
+            << QList<Verify> {Verify::HostNotFound}
+            << QStringLiteral("User-mode DNS configuration has been removed by the user.") << false;
         // The check that finds DNS gone started from the error state: nothing to report.
         QTest::newRow("removed after an error")
-                << QList<Verify>{Verify::Error, Verify::HostNotFound} << QString() << false;
+            << QList<Verify> {Verify::Error, Verify::HostNotFound} << QString() << false;
     }
 
     void monitorAnswers()
@@ -279,7 +281,7 @@ private slots:
             for (int state : {0, 1, 2, 3, 4, 5}) {
                 const bool asks = state == kConfiguredByApp;
                 QTest::addRow("state %d, %s", state, qPrintable(version))
-                        << state << version << (asks && !dev) << (asks && dev);
+                    << state << version << (asks && !dev) << (asks && dev);
             }
         }
     }
@@ -300,11 +302,11 @@ private slots:
         if (state == kConfiguredByAppNativeMode) {
             setKnob(QStringLiteral("admin"), QStringLiteral("1"));
             QVERIFY(LegacyAppSupport::createRegistryIfNotExists(
-                    LegacyAppSupport::kConfiguredDnsServersKey + L"\\" + kNativeModeSubKey));
+                LegacyAppSupport::kConfiguredDnsServersKey + L"\\" + kNativeModeSubKey));
         }
-        verifyBy(state == kError                      ? Verify::Error
-                         : state == kConfiguredByUser ? Verify::User
-                                                      : Verify::HostNotFound);
+        verifyBy(state == kError                  ? Verify::Error
+                     : state == kConfiguredByUser ? Verify::User
+                                                  : Verify::HostNotFound);
         if (state == kNone) {
             engine->dnsConfiguredQuery(); // the answer is still to come
         } else {

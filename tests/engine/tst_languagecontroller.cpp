@@ -22,11 +22,15 @@ namespace {
 const char* const kEngineContext = "tarvo::Engine";
 const char* const kStoppedText = "The DNS manager utility has unexpectedly stopped.";
 
-QString engineText() { return QCoreApplication::translate(kEngineContext, kStoppedText); }
+QString engineText()
+{
+    return QCoreApplication::translate(kEngineContext, kStoppedText);
+}
 
 // Counts the language changes the application is told about: every install and removal of a
 // translator sends one.
-class LanguageChangeCounter : public QObject {
+class LanguageChangeCounter : public QObject
+{
 public:
     LanguageChangeCounter() { QCoreApplication::instance()->installEventFilter(this); }
     ~LanguageChangeCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
@@ -43,7 +47,8 @@ protected:
 
 } // namespace
 
-class TestLanguageController : public QObject {
+class TestLanguageController : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -105,8 +110,8 @@ private slots:
         QCOMPARE(currentLanguage, QStringLiteral("en"));
         QVERIFY(!translatorInstalled);
         QCOMPARE(engineText(), QString::fromLatin1(kStoppedText));
-        QVERIFY(log.texts(QtInfoMsg).contains(QStringLiteral(
-                "Language file not found: \":/translations/brevane_utility_be.qm\"")));
+        QVERIFY(log.texts(QtInfoMsg).contains(
+            QStringLiteral("Language file not found: \":/translations/brevane_utility_be.qm\"")));
     }
 
     void regionalChineseHasItsOwnFile_data()
@@ -159,10 +164,9 @@ private slots:
         Engine engine;
         engine.init();
 
-        const QString notFound
-                = QStringLiteral(
-                          "Language file not found: \":/translations/brevane_utility_%1.qm\"")
-                          .arg(expected);
+        const QString notFound =
+            QStringLiteral("Language file not found: \":/translations/brevane_utility_%1.qm\"")
+                .arg(expected);
         QVERIFY(log.texts(QtInfoMsg).contains(notFound));
 
         if (expected == QLatin1String("de-DE")) {

@@ -38,38 +38,38 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 
-
-const QString kGeneralText = QStringLiteral(
-        "An unexpected application error occurred. Please see the log for details.");
-const QString kApiText = QStringLiteral(
-        "An unexpected server API error occurred. Please see the log for details.");
+const QString kGeneralText =
+    QStringLiteral("An unexpected application error occurred. Please see the log for details.");
+const QString kApiText =
+    QStringLiteral("An unexpected server API error occurred. Please see the log for details.");
 const QString kExtractText = QStringLiteral(
-        "The app was unable to extract the DNS manager utility. Please see the log for details.");
-const QString kSignatureText
-        = QStringLiteral("The app could not verify the authenticity of the DNS manager utility. "
-                         "Please report this failure to Brevane support.");
+    "The app was unable to extract the DNS manager utility. Please see the log for details.");
+const QString kSignatureText =
+    QStringLiteral("The app could not verify the authenticity of the DNS manager utility. "
+                   "Please report this failure to Brevane support.");
 const QString kStartText = QStringLiteral(
-        "The app was unable to start the DNS manager utility. Please see the log for details.");
+    "The app was unable to start the DNS manager utility. Please see the log for details.");
 const QString kStopText = QStringLiteral(
-        "The app was unable to stop the DNS manager utility. Please see the log for details.");
-const QString kAdminText = QStringLiteral(
-        "Administrative privileges are required to configure or restore DNS settings.");
-const QString kQueryErrorText
-        = QStringLiteral("An unexpected error occurred while checking the DNS configuration state. "
-                         "Please see the log for details.");
+    "The app was unable to stop the DNS manager utility. Please see the log for details.");
+const QString kAdminText =
+    QStringLiteral("Administrative privileges are required to configure or restore DNS settings.");
+const QString kQueryErrorText =
+    QStringLiteral("An unexpected error occurred while checking the DNS configuration state. "
+                   "Please see the log for details.");
 
 const std::wstring kNativeModeSubKey = L"{6C0E5E2A-0000-4000-8000-000000000002}";
 
 // Whether the marker of a native-mode configuration is there (the caller is administrator).
 bool nativeModeKeyPresent()
 {
-    const auto keys = LegacyAppSupport::enumerateRegistrySubKeys(
-            LegacyAppSupport::kConfiguredDnsServersKey);
+    const auto keys =
+        LegacyAppSupport::enumerateRegistrySubKeys(LegacyAppSupport::kConfiguredDnsServersKey);
     return std::find(keys.begin(), keys.end(), kNativeModeSubKey) != keys.end();
 }
 
 // Every answer the Engine can give, recorded in order.
-class Answers : public AnswerRecorder {
+class Answers : public AnswerRecorder
+{
 public:
     explicit Answers(Engine* engine) : AnswerRecorder(engine)
     {
@@ -86,8 +86,14 @@ public:
     }
 };
 
-QString daemonPath() { return appDirPath() + QLatin1Char('/') + kTarvoFileName; }
-QString daemonLogPath() { return appDirPath() + QStringLiteral("/tarvo.log"); }
+QString daemonPath()
+{
+    return appDirPath() + QLatin1Char('/') + kTarvoFileName;
+}
+QString daemonLogPath()
+{
+    return appDirPath() + QStringLiteral("/tarvo.log");
+}
 
 // Programs started through the shell, or refused at the elevation prompt, by file name.
 int shellRuns(const QString& programSuffix)
@@ -95,9 +101,9 @@ int shellRuns(const QString& programSuffix)
     int runs = 0;
     for (const QString& entry : journal()) {
         const QStringList parts = entry.split(QLatin1Char(' '));
-        if (parts.size() >= 3
-            && (parts.at(0) == QLatin1String("launch") || parts.at(0) == QLatin1String("refused"))
-            && parts.at(2).endsWith(programSuffix))
+        if (parts.size() >= 3 &&
+            (parts.at(0) == QLatin1String("launch") || parts.at(0) == QLatin1String("refused")) &&
+            parts.at(2).endsWith(programSuffix))
             ++runs;
     }
     return runs;
@@ -114,7 +120,8 @@ QStringList knobsOf(const QStringList& settings)
 
 } // namespace
 
-class TestFlows : public QObject {
+class TestFlows : public QObject
+{
     Q_OBJECT
 
     StandinService service;
@@ -129,8 +136,8 @@ class TestFlows : public QObject {
         ServiceEndpoints::TestEndpoints endpoints;
         endpoints.serviceApiUrl = service.url(QStringLiteral("/utility")).toString();
         // An empty host fails as "host not found" without asking a name server.
-        endpoints.verifyUrl = missing ? QStringLiteral("http:///ip")
-                                      : service.url(QStringLiteral("/ip")).toString();
+        endpoints.verifyUrl =
+            missing ? QStringLiteral("http:///ip") : service.url(QStringLiteral("/ip")).toString();
         endpoints.verifyDevUrl = endpoints.verifyUrl;
         ServiceEndpoints::setForTesting(endpoints);
     }
@@ -164,8 +171,8 @@ class TestFlows : public QObject {
         const QString text = QStringLiteral("clip-%1").arg(++serial);
         QGuiApplication::clipboard()->setText(text);
         QCoreApplication::processEvents();
-        return answers->since(before)
-                == QStringList{QStringLiteral("clipboardDataChanged: ") + text};
+        return answers->since(before) ==
+            QStringList {QStringLiteral("clipboardDataChanged: ") + text};
     }
 
     QString runMonitorCheck()
@@ -184,7 +191,7 @@ class TestFlows : public QObject {
         setKnob(QStringLiteral("admin"), QStringLiteral("1"));
         if (on)
             QVERIFY(LegacyAppSupport::createRegistryIfNotExists(
-                    LegacyAppSupport::kConfiguredDnsServersKey + L"\\" + kNativeModeSubKey));
+                LegacyAppSupport::kConfiguredDnsServersKey + L"\\" + kNativeModeSubKey));
         else if (nativeModeKeyPresent())
             LegacyAppSupport::removeRegistryKey(LegacyAppSupport::kConfiguredDnsServersKey,
                                                 kNativeModeSubKey);
@@ -203,8 +210,10 @@ private slots:
         resetMachine();
         QVERIFY(!QFile::exists(daemonPath()));
         QFile::remove(SettingsStore::filePath());
-        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
-        service.setAnswer(QStringLiteral("/ip"), CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
+        service.setAnswer(QStringLiteral("/utility"),
+                          CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
+        service.setAnswer(QStringLiteral("/ip"),
+                          CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
         service.clearRequests();
         verifyHostMissing(true);
         CommandLineOptions::verbose = false;
@@ -232,33 +241,35 @@ private slots:
         QTest::addColumn<bool>("daemonInstalled"); // a genuine copy is next to the utility already
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("success") << 200 << fixture(QStringLiteral("profile.json")) << QStringList() << false << "dnsConfigured";
+        QTest::newRow("success") << 200 << fixture(QStringLiteral("profile.json")) << QStringList()
+                                 << false << "dnsConfigured";
         QTest::newRow("success, daemon already installed")
-                << 200 << fixture(QStringLiteral("profile.json")) << QStringList() << true << "dnsConfigured";
+            << 200 << fixture(QStringLiteral("profile.json")) << QStringList() << true
+            << "dnsConfigured";
         QTest::newRow("invalid resolver ID")
-                << 404
-                << QByteArray(
-                           R"({"success":false,"error":{"message":"INVALID CONFIGURATION CODE","code":404}})")
-                << QStringList() << false << "invalidResolverId";
+            << 404
+            << QByteArray(
+                   R"({"success":false,"error":{"message":"INVALID CONFIGURATION CODE","code":404}})")
+            << QStringList() << false << "invalidResolverId";
         QTest::newRow("service message")
-                << 200
-                << QByteArray(
-                           R"({"success":false,"error":{"message":"Your plan has expired.","code":12}})")
-                << QStringList() << false << "dnsConfigureError: Your plan has expired.";
+            << 200
+            << QByteArray(
+                   R"({"success":false,"error":{"message":"Your plan has expired.","code":12}})")
+            << QStringList() << false << "dnsConfigureError: Your plan has expired.";
         QTest::newRow("API error") << 500 << QByteArray("oops") << QStringList() << false
                                    << "dnsConfigureError: " + kGeneralText;
         QTest::newRow("malformed answer")
-                << 200 << QByteArray(R"({"success":true)") << QStringList() << false
-                << "dnsConfigureError: " + kApiText;
-        QTest::newRow("extraction failed")
-                << 200 << fixture(QStringLiteral("profile.json")) << QStringList{QStringLiteral("elevation=refuse")} << false
-                << "dnsConfigureError: " + kExtractText;
-        QTest::newRow("elevation refused")
-                << 200 << fixture(QStringLiteral("profile.json")) << QStringList{QStringLiteral("elevation=refuse")} << true
-                << "dnsConfigureError: " + kAdminText;
-        QTest::newRow("start failed")
-                << 200 << fixture(QStringLiteral("profile.json")) << QStringList{QStringLiteral("daemon.start.exit=3")} << true
-                << "dnsConfigureError: " + kStartText;
+            << 200 << QByteArray(R"({"success":true)") << QStringList() << false
+            << "dnsConfigureError: " + kApiText;
+        QTest::newRow("extraction failed") << 200 << fixture(QStringLiteral("profile.json"))
+                                           << QStringList {QStringLiteral("elevation=refuse")}
+                                           << false << "dnsConfigureError: " + kExtractText;
+        QTest::newRow("elevation refused") << 200 << fixture(QStringLiteral("profile.json"))
+                                           << QStringList {QStringLiteral("elevation=refuse")}
+                                           << true << "dnsConfigureError: " + kAdminText;
+        QTest::newRow("start failed") << 200 << fixture(QStringLiteral("profile.json"))
+                                      << QStringList {QStringLiteral("daemon.start.exit=3")} << true
+                                      << "dnsConfigureError: " + kStartText;
     }
 
     void configure()
@@ -301,13 +312,14 @@ private slots:
         if (success) {
             QVERIFY(tarvoServiceCommandLine().contains(QStringLiteral("--vn=abc123/my-pc")));
             QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")),
-                     QStringList{QStringLiteral("start --vn=abc123/my-pc --proto doh --log ")
-                                 + daemonLogPath()});
+                     QStringList {QStringLiteral("start --vn=abc123/my-pc --proto doh --log ") +
+                                  daemonLogPath()});
             QVERIFY(QFile::exists(daemonLogPath()));
             QCOMPARE(engine->resolverId(), QStringLiteral("abc123"));
         }
         // The copy out of the resources was tried exactly when no daemon was installed.
-        const bool profileValid = status == 200 && profile == fixture(QStringLiteral("profile.json"));
+        const bool profileValid =
+            status == 200 && profile == fixture(QStringLiteral("profile.json"));
         QCOMPARE(shellRuns(QStringLiteral("/tst_flows")), profileValid && !daemonInstalled ? 1 : 0);
         QCOMPARE(shellRuns(QStringLiteral("/tarvo.exe")),
                  profileValid && QFile::exists(daemonPath()) ? 1 : 0);
@@ -344,7 +356,8 @@ private slots:
         QCOMPARE(startUp(), QStringLiteral("dnsConfiguredQueryResponse: true"));
         QVERIFY(monitorTimer().isActive());
 
-        service.setAnswer(QStringLiteral("/ip"), CannedAnswer::held(fixture(QStringLiteral("verify_ip.json"))));
+        service.setAnswer(QStringLiteral("/ip"),
+                          CannedAnswer::held(fixture(QStringLiteral("verify_ip.json"))));
         QSignalSpy verifying(&service, &StandinService::requestReceived);
         EngineTestAccess::elapseMonitorTimer(*engine);
         QTRY_VERIFY_WITH_TIMEOUT(service.requests(QStringLiteral("/ip")).size() == 2, kWaitMs);
@@ -379,11 +392,11 @@ private slots:
         QTest::newRow("daemon service stopped") << "stopped"
                                                 << "dnsConfiguredQueryResponse: false" << false;
         QTest::newRow("verification failed")
-                << "verify-error"
-                << "dnsConfiguredQueryError: " + kQueryErrorText << false;
+            << "verify-error"
+            << "dnsConfiguredQueryError: " + kQueryErrorText << false;
         QTest::newRow("service manager failed")
-                << "scm-error"
-                << "dnsConfiguredQueryError: " + kQueryErrorText << false;
+            << "scm-error"
+            << "dnsConfiguredQueryError: " + kQueryErrorText << false;
     }
 
     void stateQuery()
@@ -424,8 +437,8 @@ private slots:
         QCOMPARE(monitorTimer().isActive(), configured);
         QCOMPARE(clipboardWatched(), expected.endsWith(QLatin1String("false")));
         // A failed service query, or a daemon found running, needs no verification.
-        const bool verified = machine != QLatin1String("daemon")
-                && machine != QLatin1String("native") && machine != QLatin1String("scm-error");
+        const bool verified = machine != QLatin1String("daemon") &&
+            machine != QLatin1String("native") && machine != QLatin1String("scm-error");
         QCOMPARE(service.requests(QStringLiteral("/ip")).size(),
                  verified && !expected.endsWith(QLatin1String("false")) ? 1 : 0);
         if (machine == QLatin1String("daemon"))
@@ -436,7 +449,8 @@ private slots:
     // uninstalls the daemon. The PIN never reaches the log, verbose or not.
     void restoreWithPin()
     {
-        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(fixture(QStringLiteral("profile_pin.json"))));
+        service.setAnswer(QStringLiteral("/utility"),
+                          CannedAnswer::json(fixture(QStringLiteral("profile_pin.json"))));
         setKnob(QStringLiteral("daemon.pin"), QStringLiteral("1234"));
         QVERIFY(configured());
         CommandLineOptions::verbose = true;
@@ -454,7 +468,7 @@ private slots:
         QCOMPARE(answers->next(), QStringLiteral("dnsRestored"));
         QCOMPARE(service.requests(QStringLiteral("/utility")).size(), 2);
         QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")),
-                 QStringList{QStringLiteral("uninstall --pin=1234 -vv")});
+                 QStringList {QStringLiteral("uninstall --pin=1234 -vv")});
         QVERIFY(!hasTarvoService());
         QVERIFY(!engine->isConfigured());
         QVERIFY(!monitorTimer().isActive());
@@ -472,7 +486,7 @@ private slots:
         engine->restoreDns();
         QCOMPARE(answers->next(), QStringLiteral("pinRequired"));
         QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")),
-                 QStringList{QStringLiteral("uninstall")});
+                 QStringList {QStringLiteral("uninstall")});
         QVERIFY(hasTarvoService());
         QVERIFY(engine->isConfiguredByApp());
         QVERIFY(monitorTimer().isActive());
@@ -568,10 +582,9 @@ private slots:
         QVERIFY(!engine->isConfigured());
         QVERIFY(!monitorTimer().isActive());
         QVERIFY(clipboardWatched());
-        QCOMPARE(nameServer(adapter.guid, 0).value_or("-"),
-                 QStringLiteral("192.0.2.1,192.0.2.2"));
+        QCOMPARE(nameServer(adapter.guid, 0).value_or("-"), QStringLiteral("192.0.2.1,192.0.2.2"));
         QCOMPARE(netshRuns().size(), 2);
-        QCOMPARE(ipconfigRuns(), QStringList{"[/registerdns]"});
+        QCOMPARE(ipconfigRuns(), QStringList {"[/registerdns]"});
         QVERIFY(!savedConfigurationLeft());
 
         QSignalSpy answered(&manager(), &DnsManager::isConfiguredResult);

@@ -24,8 +24,8 @@ namespace {
 bool writeFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
-           && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+        file.commit();
 }
 
 } // namespace

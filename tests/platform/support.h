@@ -8,7 +8,8 @@
 using tarvo::testsupport::LogCapture;
 
 // Replaces facilities for the life of the object.
-class ScopedPlatform {
+class ScopedPlatform
+{
 public:
     explicit ScopedPlatform(const platform::Platform& replacement)
     {
@@ -19,7 +20,8 @@ public:
 
 // Forwards to the default backend's registry; tests override single calls and may count the
 // keys left open.
-class ForwardingRegistry : public platform::Registry {
+class ForwardingRegistry : public platform::Registry
+{
 public:
     platform::Registry& inner = *platform::defaultPlatform().registry;
     int openKeys = 0;

@@ -3,8 +3,8 @@
 #include "files.h"
 #include "support.h"
 
-#include <platform/text.h>
 #include "utilities.h"
+#include <platform/text.h>
 
 #include <standin/control.h>
 
@@ -48,7 +48,8 @@ QStringList hostileArguments()
 
 } // namespace
 
-class TestExecute : public QObject {
+class TestExecute : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -94,12 +95,10 @@ void TestExecute::exitCodes()
     QCOMPARE(tarvo::executeCommand(kHelper, {QStringLiteral("exit"), QString::number(code)},
                                    elevated, 30000),
              code);
-    const QStringList expected
-            = code == 0
-                      ? QStringList()
-                      : QStringList{QStringLiteral(
-                                            "executeCommand process exited with a failure code: %1")
-                                            .arg(code)};
+    const QStringList expected = code == 0
+        ? QStringList()
+        : QStringList {
+              QStringLiteral("executeCommand process exited with a failure code: %1").arg(code)};
     QCOMPARE(log.reported(), expected);
     QCOMPARE(log.texts(QtWarningMsg), expected);
 }
@@ -112,8 +111,8 @@ void TestExecute::refusedElevation()
     QCOMPARE(tarvo::executeCommand(kHelper, {QStringLiteral("elevated"), marker}, true, 30000),
              1223);
     QCOMPARE(log.texts(QtInfoMsg),
-             QStringList{QStringLiteral(
-                     "executeCommand user cancelled the request to run the command as admin.")});
+             QStringList {QStringLiteral(
+                 "executeCommand user cancelled the request to run the command as admin.")});
     QVERIFY(!QFile::exists(marker));
 
     // Only the elevation is refused; a plain run goes ahead.
@@ -128,11 +127,10 @@ void TestExecute::timeOut()
                                    false, 50),
              1460);
     QCOMPARE(log.texts(QtWarningMsg),
-             QStringList{QStringLiteral("executeCommand timed out waiting for process to exit")});
+             QStringList {QStringLiteral("executeCommand timed out waiting for process to exit")});
     // Without waiting the launch alone counts.
     QCOMPARE(
-            tarvo::executeCommand(kHelper, {QStringLiteral("exit"), QStringLiteral("9")}, false, 0),
-            0);
+        tarvo::executeCommand(kHelper, {QStringLiteral("exit"), QStringLiteral("9")}, false, 0), 0);
 }
 
 void TestExecute::launchFailure_data()
@@ -141,7 +139,7 @@ void TestExecute::launchFailure_data()
     QTest::addColumn<QByteArray>("shellError");
     QTest::addColumn<int>("result");
     QTest::newRow("missing program")
-            << dir.filePath(QStringLiteral("missing.exe")) << QByteArray() << 2;
+        << dir.filePath(QStringLiteral("missing.exe")) << QByteArray() << 2;
     QTest::newRow("shell refuses") << kHelper << QByteArray("5") << 5;
 }
 
@@ -153,11 +151,11 @@ void TestExecute::launchFailure()
     if (!shellError.isEmpty())
         platform::standin::setKnob("shell.error", shellError.toStdString());
     LogCapture log;
-    QCOMPARE(tarvo::executeCommand(program, {QStringLiteral("exit"), QStringLiteral("0")}, true,
-                                   30000),
-             result);
+    QCOMPARE(
+        tarvo::executeCommand(program, {QStringLiteral("exit"), QStringLiteral("0")}, true, 30000),
+        result);
     QCOMPARE(log.texts(QtCriticalMsg),
-             QStringList{QStringLiteral("executeCommand ShellExecuteEx failed: %1").arg(result)});
+             QStringList {QStringLiteral("executeCommand ShellExecuteEx failed: %1").arg(result)});
 }
 
 void TestExecute::elevation()
@@ -178,24 +176,24 @@ void TestExecute::elevation()
 void TestExecute::splitterRoundTrip()
 {
     const QStringList arguments = hostileArguments();
-    QStringList quoted{QStringLiteral("\"C:\\Program Files\\Brevane\\tarvo.exe\"")};
+    QStringList quoted {QStringLiteral("\"C:\\Program Files\\Brevane\\tarvo.exe\"")};
     for (const QString& argument : arguments)
         quoted << tarvo::quoteArgument(argument);
     std::vector<std::wstring> split;
     QVERIFY(platform::current().shell->commandLineToArgv(
-            quoted.join(QLatin1Char(' ')).toStdWString(), split));
+        quoted.join(QLatin1Char(' ')).toStdWString(), split));
     QStringList back;
     for (const std::wstring& a : split)
         back << QString::fromStdWString(a);
     QCOMPARE(back,
-             QStringList{QStringLiteral("C:\\Program Files\\Brevane\\tarvo.exe")} + arguments);
+             QStringList {QStringLiteral("C:\\Program Files\\Brevane\\tarvo.exe")} + arguments);
 
     // Each one alone, too, and the Qt-free rule gives the same text.
     for (const QString& argument : arguments) {
         QCOMPARE(QString::fromStdWString(platform::quoteArgument(argument.toStdWString())),
                  tarvo::quoteArgument(argument));
         QVERIFY(platform::current().shell->commandLineToArgv(
-                (L"x.exe " + tarvo::quoteArgument(argument).toStdWString()), split));
+            (L"x.exe " + tarvo::quoteArgument(argument).toStdWString()), split));
         QCOMPARE(split.size(), std::size_t(2));
         QCOMPARE(QString::fromStdWString(split[1]), argument);
     }
@@ -205,8 +203,8 @@ void TestExecute::processRoundTrip()
 {
     const QString output = dir.filePath(QStringLiteral("argv.json"));
     const QStringList arguments = hostileArguments();
-    QCOMPARE(tarvo::executeCommand(kHelper, QStringList{QStringLiteral("argv"), output} + arguments,
-                                   true, 30000),
+    QCOMPARE(tarvo::executeCommand(
+                 kHelper, QStringList {QStringLiteral("argv"), output} + arguments, true, 30000),
              0);
     QStringList received;
     for (const QJsonValue& v : QJsonDocument::fromJson(readFile(output)).array())
@@ -227,7 +225,7 @@ void TestExecute::pinNeverLogged()
     QCOMPARE(debug.size(), 1);
     QCOMPARE(debug.first(),
              QStringLiteral("executeCommand: \"%1\" \"argv %2 uninstall --pin=**** -vv\"")
-                     .arg(kHelper, output));
+                 .arg(kHelper, output));
     for (const LogCapture::Entry& e : log.entries())
         QVERIFY2(!e.text.contains(QStringLiteral("S3cr3t")), qPrintable(e.text));
     // The program itself still gets the PIN.

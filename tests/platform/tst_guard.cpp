@@ -19,8 +19,8 @@ using tarvo::testsupport::readFile;
 namespace {
 
 const QString kHelper = QStringLiteral(PLATFORM_HELPER);
-const QString kFailureLine
-        = QStringLiteral("SingleAppInstance could not create the app singleton event object.");
+const QString kFailureLine =
+    QStringLiteral("SingleAppInstance could not create the app singleton event object.");
 
 QString guardLogPath()
 {
@@ -28,10 +28,10 @@ QString guardLogPath()
 }
 
 // Another instance of the utility: holds the guard until stop() (or its destruction).
-class OtherInstance {
+class OtherInstance
+{
 public:
-    explicit OtherInstance(const QString& answerFile)
-        : answer(answerFile)
+    explicit OtherInstance(const QString& answerFile) : answer(answerFile)
     {
         process.start(kHelper, {QStringLiteral("guard"), answer});
     }
@@ -56,7 +56,8 @@ private:
 
 } // namespace
 
-class TestGuard : public QObject {
+class TestGuard : public QObject
+{
     Q_OBJECT
 
 private slots:

@@ -59,7 +59,10 @@ void putKey(const std::wstring& path)
     platform::current().registry->closeKey(key);
 }
 
-QString q(const std::wstring& s) { return QString::fromStdWString(s); }
+QString q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
 
 // Deletes a key with everything below it, so a failed case leaves nothing for the next.
 void wipe(platform::RegRoot root, const std::wstring& path)
@@ -80,7 +83,8 @@ void wipe(platform::RegRoot root, const std::wstring& path)
 }
 
 // A registry that reports a value larger than any buffer, to see the key closed on that path.
-class GrowingValueRegistry : public ForwardingRegistry {
+class GrowingValueRegistry : public ForwardingRegistry
+{
 public:
     uint32_t queryValue(platform::Handle, const std::wstring&, uint32_t*, uint8_t*,
                         uint32_t* size) override
@@ -90,7 +94,8 @@ public:
     }
 };
 
-class FailingWriteRegistry : public ForwardingRegistry {
+class FailingWriteRegistry : public ForwardingRegistry
+{
 public:
     uint32_t setValue(platform::Handle, const std::wstring&, uint32_t, const uint8_t*,
                       uint32_t) override
@@ -101,7 +106,8 @@ public:
 
 } // namespace
 
-class TestMachine : public QObject {
+class TestMachine : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -156,9 +162,9 @@ void TestMachine::launchAtLogin()
     QCOMPARE(registry->queryValue(key, L"BrevaneUtility", &type, data.data(), &size), 0u);
     registry->closeKey(key);
     data.resize(size);
-    const QString expected = QLatin1Char('"')
-                             + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
-                             + QStringLiteral("\" --launchedAtStartup");
+    const QString expected = QLatin1Char('"') +
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) +
+        QStringLiteral("\" --launchedAtStartup");
     QCOMPARE(type, platform::reg::kSz);
     QCOMPARE(data, utf16(expected.toStdU16String())); // with its terminating zero
 
@@ -177,7 +183,7 @@ void TestMachine::launchAtLoginWriteFails()
     LogCapture log;
     QVERIFY(!tarvo::launchAtStartup(true));
     QCOMPARE(log.texts(QtCriticalMsg),
-             QStringList{QStringLiteral("launchAtStartup RegSetValueEx failed: 5")});
+             QStringList {QStringLiteral("launchAtStartup RegSetValueEx failed: 5")});
     QVERIFY(!tarvo::isLaunchAtStartupConfiguredInOS());
     QCOMPARE(registry.openKeys, 0);
 }
@@ -192,11 +198,11 @@ void TestMachine::osVersion_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("10 with UBR 0")
-            << QByteArray("10") << QByteArray("19045") << QByteArray("1") << QByteArray() << 0
-            << "Windows 10 (major: 10, minor: 0) (build: 19045)";
+        << QByteArray("10") << QByteArray("19045") << QByteArray("1") << QByteArray() << 0
+        << "Windows 10 (major: 10, minor: 0) (build: 19045)";
     QTest::newRow("10 without UBR")
-            << QByteArray("10") << QByteArray("19045") << QByteArray("1") << QByteArray() << -1
-            << "Windows 10 (major: 10, minor: 0) (build: 19045)";
+        << QByteArray("10") << QByteArray("19045") << QByteArray("1") << QByteArray() << -1
+        << "Windows 10 (major: 10, minor: 0) (build: 19045)";
     QTest::newRow("10 with UBR") << QByteArray("10") << QByteArray("19045") << QByteArray("1")
                                  << QByteArray() << 5247
                                  << "Windows 10 (major: 10, minor: 0) (build: 19045.5247)";
@@ -204,24 +210,24 @@ void TestMachine::osVersion_data()
                                  << QByteArray() << 4602
                                  << "Windows 11 (major: 10, minor: 0) (build: 22631.4602)";
     QTest::newRow("11 without UBR")
-            << QByteArray("10") << QByteArray("22000") << QByteArray("1") << QByteArray() << -1
-            << "Windows 11 (major: 10, minor: 0) (build: 22000)";
+        << QByteArray("10") << QByteArray("22000") << QByteArray("1") << QByteArray() << -1
+        << "Windows 11 (major: 10, minor: 0) (build: 22000)";
     QTest::newRow("last 10 build")
-            << QByteArray("10") << QByteArray("21999") << QByteArray("1") << QByteArray() << -1
-            << "Windows 10 (major: 10, minor: 0) (build: 21999)";
+        << QByteArray("10") << QByteArray("21999") << QByteArray("1") << QByteArray() << -1
+        << "Windows 10 (major: 10, minor: 0) (build: 21999)";
     QTest::newRow("server") << QByteArray("10") << QByteArray("26100") << QByteArray("3")
                             << QByteArray() << 2894
                             << "Windows 10 Server (major: 10, minor: 0) (build: 26100.2894)";
     QTest::newRow("domain controller")
-            << QByteArray("10") << QByteArray("20348") << QByteArray("2") << QByteArray() << -1
-            << "Windows 10 Server (major: 10, minor: 0) (build: 20348)";
+        << QByteArray("10") << QByteArray("20348") << QByteArray("2") << QByteArray() << -1
+        << "Windows 10 Server (major: 10, minor: 0) (build: 20348)";
     QTest::newRow("service pack")
-            << QByteArray("10") << QByteArray("19045") << QByteArray("1")
-            << QByteArray("Service Pack 1") << -1
-            << "Windows 10 Service Pack 1 (major: 10, minor: 0) (build: 19045)";
+        << QByteArray("10") << QByteArray("19045") << QByteArray("1")
+        << QByteArray("Service Pack 1") << -1
+        << "Windows 10 Service Pack 1 (major: 10, minor: 0) (build: 19045)";
     QTest::newRow("unknown major")
-            << QByteArray("6") << QByteArray("9600") << QByteArray("1") << QByteArray() << -1
-            << "Unknown (major: 6, minor: 0) (build: 9600)";
+        << QByteArray("6") << QByteArray("9600") << QByteArray("1") << QByteArray() << -1
+        << "Unknown (major: 6, minor: 0) (build: 9600)";
     QTest::newRow("no RtlGetVersion") << QByteArray() << QByteArray() << QByteArray()
                                       << QByteArray() << -1 << "Failed to detect Windows version";
 }
@@ -248,9 +254,9 @@ void TestMachine::osVersion()
     asAdmin([&] {
         platform::Registry* registry = platform::current().registry;
         platform::Handle h = 0;
-        QCOMPARE(registry->createKey(platform::RegRoot::LocalMachine, key,
-                                     platform::reg::kAllAccess, h),
-                 0u);
+        QCOMPARE(
+            registry->createKey(platform::RegRoot::LocalMachine, key, platform::reg::kAllAccess, h),
+            0u);
         if (ubr >= 0) {
             const uint32_t value = uint32_t(ubr);
             registry->setValue(h, L"UBR", platform::reg::kDword,
@@ -266,8 +272,8 @@ void TestMachine::osVersion()
 
 void TestMachine::services()
 {
-    const std::wstring commandLine
-            = L"\"C:\\Program Files\\Brevane Utility\\tarvo.exe\" start --vn=abc/My-PC --proto doh";
+    const std::wstring commandLine =
+        L"\"C:\\Program Files\\Brevane Utility\\tarvo.exe\" start --vn=abc/My-PC --proto doh";
     platform::standin::putService({L"tarvo", commandLine, platform::scm::kStopped, false});
     LogCapture log;
 
@@ -308,11 +314,11 @@ void TestMachine::serviceFailures()
 
     const QStringList criticals = log.texts(QtCriticalMsg);
     QCOMPARE(criticals.size(), 2);
-    QVERIFY2(criticals[0].startsWith(QStringLiteral(
-                     "queryServiceConfig failed to query the service tarvo - 1117: ")),
+    QVERIFY2(criticals[0].startsWith(
+                 QStringLiteral("queryServiceConfig failed to query the service tarvo - 1117: ")),
              qPrintable(criticals[0]));
     QVERIFY2(criticals[1].startsWith(QStringLiteral(
-                     "openSCM: insufficient user rights to open SCM on server local_pc: ")),
+                 "openSCM: insufficient user rights to open SCM on server local_pc: ")),
              qPrintable(criticals[1]));
     platform::standin::removeService(L"tarvo");
 }
@@ -355,7 +361,7 @@ void TestMachine::signature()
         QVERIFY(platform::standin::signFile(p, "Other Publisher Ltd", "1.0.0.0"));
     else if (kind == QLatin1String("case"))
         QVERIFY(platform::standin::signFile(
-                p, QString::fromStdString(kPublisher).toUpper().toStdString(), "1.0.0.0"));
+            p, QString::fromStdString(kPublisher).toUpper().toStdString(), "1.0.0.0"));
     else if (kind == QLatin1String("longer"))
         QVERIFY(platform::standin::signFile(p, kPublisher + "s", "1.0.0.0"));
 
@@ -440,7 +446,7 @@ void TestMachine::storedValues_data()
                              << QStringLiteral("abc123");
     QTest::newRow("present, no rights") << 2 << false << QString() << QString();
     QTest::newRow("without zero, embedded zero")
-            << 3 << true << QStringLiteral("NoZero") << QStringLiteral("cut");
+        << 3 << true << QStringLiteral("NoZero") << QStringLiteral("cut");
 }
 
 void TestMachine::storedValues()
@@ -489,16 +495,16 @@ void TestMachine::removeKey_data()
     QTest::newRow("missing subkey") << "SOFTWARE\\Brevane"
                                     << "Nope" << true << true << QString();
     QTest::newRow("parent not openable")
-            << "SOFTWARE\\Brevane\\Missing"
-            << "x" << true << true
-            << "removeRegistryKey failed to open key: \"SOFTWARE\\\\Brevane\\\\Missing\"";
+        << "SOFTWARE\\Brevane\\Missing"
+        << "x" << true << true
+        << "removeRegistryKey failed to open key: \"SOFTWARE\\\\Brevane\\\\Missing\"";
     QTest::newRow("no rights") << "SOFTWARE\\Brevane"
                                << "ConfiguredDnsServers" << false << true
                                << "removeRegistryKey failed to open key: \"SOFTWARE\\\\Brevane\"";
     QTest::newRow("subkey with subkeys")
-            << "SOFTWARE\\Brevane"
-            << "ConfiguredDnsServers" << true << false
-            << "removeRegistryKey failed to remove key: \"SOFTWARE\\\\Brevane\" 5";
+        << "SOFTWARE\\Brevane"
+        << "ConfiguredDnsServers" << true << false
+        << "removeRegistryKey failed to remove key: \"SOFTWARE\\\\Brevane\" 5";
     QTest::newRow("deepest first") << "SOFTWARE\\Brevane\\ConfiguredDnsServers"
                                    << "{guid}" << true << true << QString();
 }
@@ -520,8 +526,8 @@ void TestMachine::removeKey()
         asAdmin(run);
     else
         run();
-    QCOMPARE(log.reported(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(log.texts(QtCriticalMsg), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(log.reported(), message.isEmpty() ? QStringList() : QStringList {message});
+    QCOMPARE(log.texts(QtCriticalMsg), message.isEmpty() ? QStringList() : QStringList {message});
 
     const bool gone = QTest::currentDataTag() == QLatin1String("deepest first");
     asAdmin([&] {
@@ -540,7 +546,7 @@ void TestMachine::registryHelpers()
         QVERIFY(createRegistryIfNotExists(kLastChangedInterfaceIpv4Key + L"\\1.1.1.1"));
         QVERIFY(createRegistryIfNotExists(kLastChangedInterfaceIpv4Key));
         QCOMPARE(enumerateRegistrySubKeys(kLastChangedInterfaceIpv4Key),
-                 (std::vector<std::wstring>{L"1.1.1.1", L"9.9.9.9"}));
+                 (std::vector<std::wstring> {L"1.1.1.1", L"9.9.9.9"}));
         QVERIFY(enumerateRegistrySubKeys(kLastChangedInterfaceIpv6Key).empty());
 
         const uint64_t flags = 0x1122334455667788ull;
@@ -562,8 +568,8 @@ void TestMachine::registryHelpers()
                  platform::reg::kSz, utf16(u"Ethernet 2"));
         uint8_t buffer[4];
         uint32_t size = sizeof buffer;
-        QVERIFY(!getRegistryKeyValue(kLastChangedInterfaceKey, kNetworkInterfaceValue, buffer,
-                                     &size));
+        QVERIFY(
+            !getRegistryKeyValue(kLastChangedInterfaceKey, kNetworkInterfaceValue, buffer, &size));
         QVERIFY(!getRegistryKeyValue(kLastChangedInterfaceKey + L"\\Missing", kPrimaryValue, buffer,
                                      &size));
         QVERIFY(!setRegistryKeyValue(kLastChangedInterfaceKey + L"\\Missing", kPrimaryValue,
@@ -573,14 +579,14 @@ void TestMachine::registryHelpers()
     QVERIFY(!createRegistryIfNotExists(kBrevaneKey + L"\\Other"));
     QVERIFY(enumerateRegistrySubKeys(kLastChangedInterfaceIpv4Key).empty());
     QCOMPARE(log.texts(QtCriticalMsg),
-             (QStringList{"getRegistryKeyValue value \"networkInterface\" not found for key "
-                          "\"SOFTWARE\\\\Brevane\\\\LastChangedInterface\"",
-                          "getRegistryKeyValue failed to open key: "
-                          "\"SOFTWARE\\\\Brevane\\\\LastChangedInterface\\\\Missing\"",
-                          "setRegistryKeyValue failed to open key: "
-                          "\"SOFTWARE\\\\Brevane\\\\LastChangedInterface\\\\Missing\"",
-                          "createRegistryIfNotExists failed to create registry key: "
-                          "\"SOFTWARE\\\\Brevane\\\\Other\""}));
+             (QStringList {"getRegistryKeyValue value \"networkInterface\" not found for key "
+                           "\"SOFTWARE\\\\Brevane\\\\LastChangedInterface\"",
+                           "getRegistryKeyValue failed to open key: "
+                           "\"SOFTWARE\\\\Brevane\\\\LastChangedInterface\\\\Missing\"",
+                           "setRegistryKeyValue failed to open key: "
+                           "\"SOFTWARE\\\\Brevane\\\\LastChangedInterface\\\\Missing\"",
+                           "createRegistryIfNotExists failed to create registry key: "
+                           "\"SOFTWARE\\\\Brevane\\\\Other\""}));
 
     // The key is closed on the failing read as well.
     GrowingValueRegistry growing;

@@ -13,14 +13,15 @@
 
 namespace {
 
-class FakeServiceManager : public platform::ServiceManager {
+class FakeServiceManager : public platform::ServiceManager
+{
 public:
     uint32_t managerResult = 0;
     uint32_t serviceResult = 0;
     uint32_t statusResult = 0;
     uint32_t state = platform::scm::kRunning;
     // Answers of queryConfig in turn; the last one repeats.
-    QList<uint32_t> configResults{0};
+    QList<uint32_t> configResults {0};
     uint32_t configSize = 2000;
     std::wstring commandLine = L"C:\\tarvo.exe start";
     QList<uint32_t> configBufferSizes;
@@ -57,8 +58,8 @@ public:
                          std::wstring& binaryPathName) override
     {
         configBufferSizes << bufferSize;
-        const uint32_t r
-                = configResults.size() > 1 ? configResults.takeFirst() : configResults.first();
+        const uint32_t r =
+            configResults.size() > 1 ? configResults.takeFirst() : configResults.first();
         if (r == platform::err::kInsufficientBuffer)
             bytesNeeded = configSize;
         else if (r == 0)
@@ -83,7 +84,8 @@ std::pair<int, QString> thrown(const std::function<void()>& call)
 
 } // namespace
 
-class TestServiceControl : public QObject {
+class TestServiceControl : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -117,56 +119,52 @@ void TestServiceControl::failures_data()
 
     const QString svc = QStringLiteral("tarvo");
     QTest::newRow("openSCM 5")
-            << "scm" << 5u << "openSCM: insufficient user rights to open SCM on server local_pc";
+        << "scm" << 5u << "openSCM: insufficient user rights to open SCM on server local_pc";
     QTest::newRow("openSCM 87") << "scm" << 87u << "openSCM: one of the parameters is incorrect";
     QTest::newRow("openSCM other")
-            << "scm" << 1722u << "openSCM failed to open SCM on server local_pc - 1722";
+        << "scm" << 1722u << "openSCM failed to open SCM on server local_pc - 1722";
     QTest::newRow("openSCM remote 5")
-            << "scm-remote" << 5u
-            << "openSCM: insufficient user rights to open SCM on server HOST7";
+        << "scm-remote" << 5u << "openSCM: insufficient user rights to open SCM on server HOST7";
     QTest::newRow("openService 5")
-            << "service" << 5u << "openService: insufficient user rights to open service - tarvo";
+        << "service" << 5u << "openService: insufficient user rights to open service - tarvo";
     QTest::newRow("openService 123")
-            << "service" << 123u
-            << "openService: service name parameter has an invalid format - tarvo";
+        << "service" << 123u << "openService: service name parameter has an invalid format - tarvo";
     QTest::newRow("openService 1060")
-            << "service" << 1060u
-            << "openService: no service with the specified name exists on this server - tarvo";
+        << "service" << 1060u
+        << "openService: no service with the specified name exists on this server - tarvo";
     QTest::newRow("openService other")
-            << "service" << 1450u << "openService failed to open service tarvo - 1450";
+        << "service" << 1450u << "openService failed to open service tarvo - 1450";
     QTest::newRow("openService without manager")
-            << "service-closed" << 6u
-            << "openService: the SCM is not open to access service - tarvo";
+        << "service-closed" << 6u << "openService: the SCM is not open to access service - tarvo";
     QTest::newRow("openService null name")
-            << "service-null" << 123u
-            << "openService: service name parameter has an invalid format - ";
+        << "service-null" << 123u << "openService: service name parameter has an invalid format - ";
     QTest::newRow("isServiceInstalled null name")
-            << "installed-null" << 123u
-            << "isServiceInstalled: the service name parameter cannot be null";
+        << "installed-null" << 123u
+        << "isServiceInstalled: the service name parameter cannot be null";
     QTest::newRow("queryServiceStatus 5")
-            << "status" << 5u
-            << "queryServiceStatus: insufficient user rights to query the service - tarvo";
+        << "status" << 5u
+        << "queryServiceStatus: insufficient user rights to query the service - tarvo";
     QTest::newRow("queryServiceStatus 6")
-            << "status" << 6u << "queryServiceStatus: the service has not been opened - tarvo";
+        << "status" << 6u << "queryServiceStatus: the service has not been opened - tarvo";
     QTest::newRow("queryServiceStatus other")
-            << "status" << 1053u << "queryServiceStatus failed to query the service tarvo - 1053";
+        << "status" << 1053u << "queryServiceStatus failed to query the service tarvo - 1053";
     QTest::newRow("queryServiceConfig 5") << "config" << 5u
                                           << "queryServiceConfig: insufficient user rights to "
                                              "query the service's configuration - "
                                              "tarvo";
     QTest::newRow("queryServiceConfig 6")
-            << "config" << 6u << "queryServiceConfig: the service has not been opened - tarvo";
+        << "config" << 6u << "queryServiceConfig: the service has not been opened - tarvo";
     QTest::newRow("queryServiceConfig 122 twice")
-            << "config" << 122u
-            << "queryServiceConfig: insufficient buffer space to query the service's configuration "
-               "- tarvo";
+        << "config" << 122u
+        << "queryServiceConfig: insufficient buffer space to query the service's configuration "
+           "- tarvo";
     QTest::newRow("queryServiceConfig other")
-            << "config" << 1117u << "queryServiceConfig failed to query the service tarvo - 1117";
+        << "config" << 1117u << "queryServiceConfig failed to query the service tarvo - 1117";
     QTest::newRow("executablePath passes config failures")
-            << "path" << 5u
-            << "queryServiceConfig: insufficient user rights to query the service's configuration "
-               "- "
-               "tarvo";
+        << "path" << 5u
+        << "queryServiceConfig: insufficient user rights to query the service's configuration "
+           "- "
+           "tarvo";
 }
 
 void TestServiceControl::failures()
@@ -237,7 +235,7 @@ void TestServiceControl::installed()
         bool answer = !installed;
         QVERIFY(thrown([&] { answer = control.isServiceInstalled(L"tarvo"); }).first == 0);
         QCOMPARE(answer, installed);
-        QCOMPARE(scm.serviceAccess, QList<uint32_t>{platform::scm::kQueryStatus});
+        QCOMPARE(scm.serviceAccess, QList<uint32_t> {platform::scm::kQueryStatus});
         QCOMPARE(scm.open.size(), 1); // the probe's handle is closed at once
     }
     QVERIFY(scm.open.isEmpty());
@@ -252,7 +250,7 @@ void TestServiceControl::configRetry()
     control.openSCM(platform::scm::kManagerConnect, nullptr);
     control.openService(L"tarvo", platform::scm::kQueryConfig);
     QCOMPARE(control.queryServiceConfig(), std::wstring(1500, L'x'));
-    QCOMPARE(scm.configBufferSizes, (QList<uint32_t>{1024, 3172}));
+    QCOMPARE(scm.configBufferSizes, (QList<uint32_t> {1024, 3172}));
 }
 
 void TestServiceControl::handlesAndNames()

@@ -12,7 +12,8 @@ namespace {
 
 const std::wstring kPublisher = L"" BREVANE_PUBLISHER;
 
-class FakeTrust : public platform::Trust {
+class FakeTrust : public platform::Trust
+{
 public:
     int32_t trustResult = 0;
     uint32_t queryResult = 0;
@@ -22,7 +23,7 @@ public:
     uint32_t findResult = 0;
     std::wstring name = kPublisher;
     uint32_t lengthAnswer = 0; // 0: the name's length with its zero
-    uint32_t copyAnswer = 0;   // 0: the same
+    uint32_t copyAnswer = 0; // 0: the same
     std::wstring verifiedPath;
     platform::Handle verifiedFile = 1;
     QStringList released;
@@ -91,7 +92,8 @@ public:
 
 } // namespace
 
-class TestSignature : public QObject {
+class TestSignature : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -108,32 +110,30 @@ void TestSignature::steps_data()
     QTest::addColumn<QStringList>("released");
 
     const QStringList nothing;
-    const QStringList storeAndMessage{QStringLiteral("store 51"), QStringLiteral("message 52")};
-    const QStringList all{QStringLiteral("cert 53"), QStringLiteral("store 51"),
-                          QStringLiteral("message 52")};
+    const QStringList storeAndMessage {QStringLiteral("store 51"), QStringLiteral("message 52")};
+    const QStringList all {QStringLiteral("cert 53"), QStringLiteral("store 51"),
+                           QStringLiteral("message 52")};
 
     QTest::newRow("genuine") << "" << true << "" << all;
     QTest::newRow("unsigned") << "trust" << false << "WinVerifyTrust returned: -2146762496"
                               << nothing;
     QTest::newRow("no embedded signature")
-            << "query" << false << "CryptoQueryObject failed: 2148081673" << nothing;
+        << "query" << false << "CryptoQueryObject failed: 2148081673" << nothing;
     QTest::newRow("signer size fails")
-            << "size" << false << "CryptMsgGetParam(size check) failed: 2148085763"
-            << storeAndMessage;
+        << "size" << false << "CryptMsgGetParam(size check) failed: 2148085763" << storeAndMessage;
     QTest::newRow("signer size 0")
-            << "size0" << false << "CryptMsgGetParam(size check) returned an out-of-bounds size: 0"
-            << storeAndMessage;
+        << "size0" << false << "CryptMsgGetParam(size check) returned an out-of-bounds size: 0"
+        << storeAndMessage;
     QTest::newRow("signer size too large")
-            << "sizeMax" << false
-            << "CryptMsgGetParam(size check) returned an out-of-bounds size: 2147483647"
-            << storeAndMessage;
+        << "sizeMax" << false
+        << "CryptMsgGetParam(size check) returned an out-of-bounds size: 2147483647"
+        << storeAndMessage;
     QTest::newRow("signer info fails")
-            << "info" << false << "CryptMsgGetParam failed: 234" << storeAndMessage;
+        << "info" << false << "CryptMsgGetParam failed: 234" << storeAndMessage;
     QTest::newRow("certificate not found")
-            << "find" << false << "CertFindCertificateInStore failed: 2148081668"
-            << storeAndMessage;
+        << "find" << false << "CertFindCertificateInStore failed: 2148081668" << storeAndMessage;
     QTest::newRow("name length 1")
-            << "length" << false << "CertGetNameString(size check) failed" << all;
+        << "length" << false << "CertGetNameString(size check) failed" << all;
     QTest::newRow("name read 1") << "copy" << false << "CertGetNameString failed" << all;
     QTest::newRow("other publisher") << "other" << false << "" << all;
     QTest::newRow("publisher in other case") << "case" << false << "" << all;

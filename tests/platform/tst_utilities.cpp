@@ -2,15 +2,16 @@
 // answers of the shell and the process calls.
 #include "support.h"
 
-#include <platform/text.h>
 #include "utilities.h"
+#include <platform/text.h>
 
 #include <QtTest>
 
 namespace {
 
 // A shell that answers one launch result and hands out one process handle.
-class FakeShell : public platform::Shell {
+class FakeShell : public platform::Shell
+{
 public:
     uint32_t result = 0;
     platform::Handle handle = 0;
@@ -31,7 +32,8 @@ public:
     }
 };
 
-class FakeProcesses : public platform::Processes {
+class FakeProcesses : public platform::Processes
+{
 public:
     platform::WaitResult waitResult = platform::WaitResult::Signalled;
     uint32_t exitRead = 0;
@@ -65,7 +67,8 @@ public:
     uint32_t deleteFile(const std::wstring&) override { return 5; }
 };
 
-class FakeDialogs : public platform::Dialogs {
+class FakeDialogs : public platform::Dialogs
+{
 public:
     std::wstring text, title;
     uint32_t type = 0;
@@ -84,7 +87,8 @@ public:
 
 } // namespace
 
-class TestUtilities : public QObject {
+class TestUtilities : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -136,7 +140,7 @@ void TestUtilities::clientName_data()
     QTest::newRow("domain dots") << QStringLiteral("pc.example.org")
                                  << QStringLiteral("pcexampleorg");
     QTest::newRow("non-ASCII dropped")
-            << QStringLiteral("\u00dcber PC") << QStringLiteral("ber-PC");
+        << QStringLiteral("\u00dcber PC") << QStringLiteral("ber-PC");
     QTest::newRow("tab is not a space") << QStringLiteral("a\tb") << QStringLiteral("ab");
     QTest::newRow("two spaces") << QStringLiteral("a  b") << QStringLiteral("a--b");
     QTest::newRow("empty") << QString() << QString();
@@ -157,21 +161,21 @@ void TestUtilities::quoteArgument_data()
     QTest::newRow("no space") << QStringLiteral("--vn=abc/My-PC")
                               << QStringLiteral("--vn=abc/My-PC");
     QTest::newRow("backslashes without space")
-            << QStringLiteral("C:\\dir\\") << QStringLiteral("C:\\dir\\");
+        << QStringLiteral("C:\\dir\\") << QStringLiteral("C:\\dir\\");
     QTest::newRow("space") << QStringLiteral("a b") << QStringLiteral("\"a b\"");
     QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("\"a\tb\"");
     QTest::newRow("no-break space") << QStringLiteral("a\u00a0b") << QStringLiteral("\"a\u00a0b\"");
     QTest::newRow("space, trailing backslash")
-            << QStringLiteral("C:\\Program Files\\") << QStringLiteral("\"C:\\Program Files\\\\\"");
+        << QStringLiteral("C:\\Program Files\\") << QStringLiteral("\"C:\\Program Files\\\\\"");
     QTest::newRow("space, two trailing backslashes")
-            << QStringLiteral("a b\\\\") << QStringLiteral("\"a b\\\\\\\\\"");
+        << QStringLiteral("a b\\\\") << QStringLiteral("\"a b\\\\\\\\\"");
     QTest::newRow("quote") << QStringLiteral("a\"b") << QStringLiteral("\"a\\\"b\"");
     QTest::newRow("one backslash before quote")
-            << QStringLiteral("a\\\"b") << QStringLiteral("\"a\\\\\\\"b\"");
+        << QStringLiteral("a\\\"b") << QStringLiteral("\"a\\\\\\\"b\"");
     QTest::newRow("two backslashes before quote")
-            << QStringLiteral("a\\\\\"b") << QStringLiteral("\"a\\\\\\\\\\\"b\"");
+        << QStringLiteral("a\\\\\"b") << QStringLiteral("\"a\\\\\\\\\\\"b\"");
     QTest::newRow("backslash inside stays")
-            << QStringLiteral("a\\b c") << QStringLiteral("\"a\\b c\"");
+        << QStringLiteral("a\\b c") << QStringLiteral("\"a\\b c\"");
     QTest::newRow("only a quote") << QStringLiteral("\"") << QStringLiteral("\"\\\"\"");
 }
 
@@ -216,34 +220,33 @@ void TestUtilities::executeCommandOutcome_data()
     QTest::newRow("exit 0") << 0u << h << 1000 << signalled << 0u << 0u << 0 << -1 << QString();
     QTest::newRow("exit 3") << 0u << h << 1000 << signalled << 0u << 3u << 3 << int(QtWarningMsg)
                             << QStringLiteral(
-                                       "executeCommand process exited with a failure code: 3");
+                                   "executeCommand process exited with a failure code: 3");
     QTest::newRow("exit code unreadable")
-            << 0u << h << 1000 << signalled << 5u << 0u << 5 << int(QtCriticalMsg)
-            << QStringLiteral("executeCommand GetExitCodeProcess failed: 5");
+        << 0u << h << 1000 << signalled << 5u << 0u << 5 << int(QtCriticalMsg)
+        << QStringLiteral("executeCommand GetExitCodeProcess failed: 5");
     QTest::newRow("time-out") << 0u << h << 1000 << int(platform::WaitResult::Timeout) << 0u << 0u
                               << 1460 << int(QtWarningMsg)
                               << QStringLiteral(
-                                         "executeCommand timed out waiting for process to exit");
+                                     "executeCommand timed out waiting for process to exit");
     QTest::newRow("wait failed")
-            << 0u << h << 1000 << int(platform::WaitResult::Failed) << 0u << 0u << 1067
-            << int(QtCriticalMsg)
-            << QStringLiteral("executeCommand ShellExecuteEx wait for process to exit failed");
+        << 0u << h << 1000 << int(platform::WaitResult::Failed) << 0u << 0u << 1067
+        << int(QtCriticalMsg)
+        << QStringLiteral("executeCommand ShellExecuteEx wait for process to exit failed");
     QTest::newRow("no process handle")
-            << 0u << none << 1000 << signalled << 0u << 0u << 6 << int(QtCriticalMsg)
-            << QStringLiteral("executeCommand ShellExecuteEx returned an invalid process handle");
+        << 0u << none << 1000 << signalled << 0u << 0u << 6 << int(QtCriticalMsg)
+        << QStringLiteral("executeCommand ShellExecuteEx returned an invalid process handle");
     QTest::newRow("invalid process handle")
-            << 0u << quintptr(platform::kInvalidHandle) << 1000 << signalled << 0u << 0u << 6
-            << int(QtCriticalMsg)
-            << QStringLiteral("executeCommand ShellExecuteEx returned an invalid process handle");
+        << 0u << quintptr(platform::kInvalidHandle) << 1000 << signalled << 0u << 0u << 6
+        << int(QtCriticalMsg)
+        << QStringLiteral("executeCommand ShellExecuteEx returned an invalid process handle");
     QTest::newRow("no wait") << 0u << h << 0 << int(platform::WaitResult::Failed) << 0u << 9u << 0
                              << -1 << QString();
     QTest::newRow("elevation refused")
-            << 1223u << none << 1000 << signalled << 0u << 0u << 1223 << int(QtInfoMsg)
-            << QStringLiteral(
-                       "executeCommand user cancelled the request to run the command as admin.");
+        << 1223u << none << 1000 << signalled << 0u << 0u << 1223 << int(QtInfoMsg)
+        << QStringLiteral("executeCommand user cancelled the request to run the command as admin.");
     QTest::newRow("launch failed")
-            << 2u << none << 1000 << signalled << 0u << 0u << 2 << int(QtCriticalMsg)
-            << QStringLiteral("executeCommand ShellExecuteEx failed: 2");
+        << 2u << none << 1000 << signalled << 0u << 0u << 2 << int(QtCriticalMsg)
+        << QStringLiteral("executeCommand ShellExecuteEx failed: 2");
 }
 
 void TestUtilities::executeCommandOutcome()
@@ -285,7 +288,8 @@ void TestUtilities::executeCommandOutcome()
 
     // Every valid handle obtained is closed exactly once; nothing else is.
     const bool valid = launch == 0 && platform::isValid(handle);
-    QCOMPARE(processes.closed, valid ? QList<platform::Handle>{handle} : QList<platform::Handle>{});
+    QCOMPARE(processes.closed,
+             valid ? QList<platform::Handle> {handle} : QList<platform::Handle> {});
 }
 
 void TestUtilities::executeCommandLaunch()
@@ -299,11 +303,11 @@ void TestUtilities::executeCommandLaunch()
     ScopedPlatform scope(fakes);
     LogCapture log;
 
-    const QStringList arguments{QStringLiteral("uninstall"), QStringLiteral("--pin=12 34"),
-                                QStringLiteral("-vv"), QStringLiteral("C:\\Program Files\\")};
-    QCOMPARE(tarvo::executeCommand(QStringLiteral("C:/Program Files/tarvo.exe"), arguments, true,
-                                   90000),
-             0);
+    const QStringList arguments {QStringLiteral("uninstall"), QStringLiteral("--pin=12 34"),
+                                 QStringLiteral("-vv"), QStringLiteral("C:\\Program Files\\")};
+    QCOMPARE(
+        tarvo::executeCommand(QStringLiteral("C:/Program Files/tarvo.exe"), arguments, true, 90000),
+        0);
     QCOMPARE(shell.verb, std::wstring(L"runas"));
     QCOMPARE(shell.file, std::wstring(L"C:/Program Files/tarvo.exe"));
     QCOMPARE(QString::fromStdWString(shell.parameters),
@@ -311,9 +315,9 @@ void TestUtilities::executeCommandLaunch()
     QCOMPARE(processes.waitedFor, 90000u);
     // The debug line quotes program and parameters, and the PIN never shows.
     QCOMPARE(log.texts(QtDebugMsg),
-             QStringList{QStringLiteral("executeCommand: \"C:/Program Files/tarvo.exe\" "
-                                        "\"uninstall --pin=**** -vv \\\"C:\\\\Program "
-                                        "Files\\\\\\\\\\\"\"")});
+             QStringList {QStringLiteral("executeCommand: \"C:/Program Files/tarvo.exe\" "
+                                         "\"uninstall --pin=**** -vv \\\"C:\\\\Program "
+                                         "Files\\\\\\\\\\\"\"")});
 
     QCOMPARE(tarvo::executeCommand(QStringLiteral("notepad"), {}, false, 10), 0);
     QCOMPARE(shell.verb, std::wstring(L"open"));

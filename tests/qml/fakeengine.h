@@ -12,7 +12,8 @@
 #include <QUrl>
 #include <QVariant>
 
-class FakeEngine : public QObject {
+class FakeEngine : public QObject
+{
     Q_OBJECT
     // Answers of the slots of the same meaning.
     Q_PROPERTY(bool shiftKeyDown MEMBER m_shiftKeyDown NOTIFY answersChanged)
@@ -25,8 +26,7 @@ class FakeEngine : public QObject {
 public:
     explicit FakeEngine(const QString& settingsPath, QObject* parent = nullptr)
         : QObject(parent), m_settingsPath(settingsPath)
-    {
-    }
+    { }
 
     // Makes a new FakeEngine the engine's VnEngine (owned by the engine) and registers the module
     // that the screens import for the Engine type, as the utility's start-up does.
@@ -73,19 +73,19 @@ public slots:
     QString clientName() { return QString(); }
     QString resolverId() { return m_resolverId; }
     bool isNativeMode() { return false; }
-    void configureDns(const QString&, const QString&) {}
-    void cancelConfigureDns() {}
+    void configureDns(const QString&, const QString&) { }
+    void cancelConfigureDns() { }
     void dnsConfiguredQuery()
     {
         ++m_stateQueries;
         emit answersChanged();
     }
-    void restoreDns(const QString&) {}
-    void restoreDns() {}
-    void loadAppLog(bool) {}
-    void loadPrevAppLog(bool) {}
-    void loadTarvoLog(bool) {}
-    void loadPrevTarvoLog(bool) {}
+    void restoreDns(const QString&) { }
+    void restoreDns() { }
+    void loadAppLog(bool) { }
+    void loadPrevAppLog(bool) { }
+    void loadTarvoLog(bool) { }
+    void loadPrevTarvoLog(bool) { }
     bool isConfigured() { return m_configured; }
     bool isConfiguredByApp() { return m_configuredByApp; }
     bool isTarvoDevBuildInstalled() { return false; }
@@ -97,9 +97,9 @@ public slots:
     bool isLaunchedAtStartup() { return false; }
     bool isLaunchAtStartupConfiguredInOS() { return false; }
     bool isLaunchAtStartupSupported() { return false; }
-    void hideFromDock() {}
-    void showInDock() {}
-    void exportLogs(const QUrl&) {}
+    void hideFromDock() { }
+    void showInDock() { }
+    void exportLogs(const QUrl&) { }
 
 signals:
     void answersChanged();

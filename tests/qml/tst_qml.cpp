@@ -9,7 +9,8 @@
 #include <QStandardPaths>
 #include <QtQuickTest>
 
-class Setup : public QObject {
+class Setup : public QObject
+{
     Q_OBJECT
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)

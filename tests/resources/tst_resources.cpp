@@ -5,7 +5,6 @@
 #include "../qml/fakeengine.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
@@ -15,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -112,7 +112,8 @@ void TestResources::mainWindowLoadsFromModule()
     // The background picture is loaded from the resources, not left blank.
     QQuickItem* background = nullptr;
     for (QQuickItem* item : window->contentItem()->childItems()) {
-        if (item->inherits("QQuickImage")) background = item;
+        if (item->inherits("QQuickImage"))
+            background = item;
     }
     QVERIFY(background);
     QCOMPARE(background->property("source").toUrl(), QUrl(QStringLiteral("qrc:/resources/bg.png")));
@@ -195,7 +196,8 @@ void TestResources::resourceIsUsable()
     if (kind == QLatin1String("svg")) {
         QSvgRenderer svg(bytes);
         QVERIFY(svg.isValid());
-        if (size.isValid()) QCOMPARE(svg.viewBox().size(), size);
+        if (size.isValid())
+            QCOMPARE(svg.viewBox().size(), size);
     } else if (kind.endsWith(QLatin1String("png"))) {
         const QImage image = QImage::fromData(bytes, "PNG");
         QVERIFY(!image.isNull());

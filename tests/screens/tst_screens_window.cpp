@@ -16,7 +16,8 @@ namespace {
 const QRgb kBorder = qRgb(0x3C, 0x3C, 0x3C);
 
 // The centres of the four corner circles of radius 10, with the direction towards the corner.
-struct Corner {
+struct Corner
+{
     const char* name;
     double cx, cy;
     int dx, dy;
@@ -28,7 +29,8 @@ const Corner kCorners[] = {{"top left", 10, 10, -1, -1},
 
 } // namespace
 
-class TestScreensWindow : public QObject {
+class TestScreensWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -96,11 +98,19 @@ void TestScreensWindow::cornersOutsideRadiusTransparent()
                 // Half a pixel of anti-aliasing either side of the arc.
                 if (d > 10.75) {
                     ++outside;
-                    QVERIFY2(alpha == 0, qPrintable(QStringLiteral("%1 corner: pixel %2,%3 has alpha %4")
-                                                        .arg(QLatin1String(c.name)).arg(x).arg(y).arg(alpha)));
+                    QVERIFY2(alpha == 0,
+                             qPrintable(QStringLiteral("%1 corner: pixel %2,%3 has alpha %4")
+                                            .arg(QLatin1String(c.name))
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(alpha)));
                 } else if (d < 9.25) {
-                    QVERIFY2(alpha == 255, qPrintable(QStringLiteral("%1 corner: pixel %2,%3 inside has alpha %4")
-                                                          .arg(QLatin1String(c.name)).arg(x).arg(y).arg(alpha)));
+                    QVERIFY2(alpha == 255,
+                             qPrintable(QStringLiteral("%1 corner: pixel %2,%3 inside has alpha %4")
+                                            .arg(QLatin1String(c.name))
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(alpha)));
                 }
             }
         }
@@ -145,11 +155,14 @@ void TestScreensWindow::titlebarHighlightWhileHovered()
             const QColor before = QColor::fromRgb(m_idle.pixel(x, y));
             const QColor after = QColor::fromRgb(m_hovered.pixel(x, y));
             const auto expected = [](int c) { return int(std::lround(c * 0.88 + 255 * 0.12)); };
-            const bool close = std::abs(after.red() - expected(before.red())) <= 3
-                               && std::abs(after.green() - expected(before.green())) <= 3
-                               && std::abs(after.blue() - expected(before.blue())) <= 3;
-            QVERIFY2(close, qPrintable(QStringLiteral("pixel %1,%2: %3 hovered, %4 idle")
-                                           .arg(x).arg(y).arg(after.name(), before.name())));
+            const bool close = std::abs(after.red() - expected(before.red())) <= 3 &&
+                std::abs(after.green() - expected(before.green())) <= 3 &&
+                std::abs(after.blue() - expected(before.blue())) <= 3;
+            QVERIFY2(close,
+                     qPrintable(QStringLiteral("pixel %1,%2: %3 hovered, %4 idle")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(after.name(), before.name())));
             ++checked;
         }
     }

@@ -19,9 +19,10 @@ class QQmlApplicationEngine;
 namespace tarvo {
 class Application;
 class Engine;
-}
+} // namespace tarvo
 
-class WindowSession {
+class WindowSession
+{
 public:
     // framesDir: where frame() writes its files (created when missing).
     explicit WindowSession(const QString& framesDir);

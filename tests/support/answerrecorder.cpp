@@ -9,7 +9,8 @@ namespace tarvo::testsupport {
 
 QString AnswerRecorder::line(const Answer& answer)
 {
-    return answer.text.isEmpty() ? answer.signal : answer.signal + QStringLiteral(": ") + answer.text;
+    return answer.text.isEmpty() ? answer.signal
+                                 : answer.signal + QStringLiteral(": ") + answer.text;
 }
 
 QStringList AnswerRecorder::list() const

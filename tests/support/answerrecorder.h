@@ -25,9 +25,9 @@ public:
     };
 
     // `watched` (with its descendants) is what must be idle before an answer counts.
-    explicit AnswerRecorder(QObject* watched) : watched(watched) {}
+    explicit AnswerRecorder(QObject* watchedObject) : watched(watchedObject) { }
 
-    template <typename Sender, typename Signal>
+    template<typename Sender, typename Signal>
     void record(Sender* sender, Signal signal, const char* name)
     {
         const QString label = QString::fromLatin1(name);
@@ -61,7 +61,7 @@ public:
     void setHeldPath(const QString& path) { heldPath = path; }
 
 private:
-    template <typename T> static QString argumentText(const T& value)
+    template<typename T> static QString argumentText(const T& value)
     {
         if constexpr (std::is_enum_v<T>)
             return QString::number(static_cast<int>(value));

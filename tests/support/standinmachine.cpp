@@ -25,10 +25,13 @@ std::string utf8(const QString& s)
     return s.toStdString();
 }
 
+// A copy out of the resources is read-only, as the resources are; an installed daemon is a
+// plain file its owner may change, and runnable.
 bool makeExecutable(const QString& path)
 {
     return QFile::setPermissions(path,
-                                 QFile::permissions(path) | QFileDevice::ExeOwner |
+                                 QFile::permissions(path) | QFileDevice::WriteOwner |
+                                     QFileDevice::WriteUser | QFileDevice::ExeOwner |
                                      QFileDevice::ExeUser | QFileDevice::ExeGroup |
                                      QFileDevice::ExeOther);
 }

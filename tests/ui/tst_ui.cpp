@@ -21,7 +21,7 @@ class Setup : public QObject
 {
     Q_OBJECT
 public:
-    explicit Setup(UiHarness* harness) : harness(harness) { }
+    explicit Setup(UiHarness* owner) : harness(owner) { }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)

@@ -110,9 +110,9 @@ bool UiHarness::startService()
     return true;
 }
 
-void UiHarness::setQmlEngine(QQmlEngine* engine)
+void UiHarness::setQmlEngine(QQmlEngine* qmlEngine)
 {
-    qml = engine;
+    qml = qmlEngine;
 }
 
 bool UiHarness::prepareMachine(const QVariantMap& scenario)

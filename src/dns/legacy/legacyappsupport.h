@@ -29,10 +29,10 @@ bool restoreDnsConfiguration();
 // Further keys and values that the earlier version left, relative to HKEY_LOCAL_MACHINE.
 extern const std::wstring kLastChangedInterfaceIpv4Key; // ...\LastChangedInterface\ipv4
 extern const std::wstring kLastChangedInterfaceIpv6Key; // ...\LastChangedInterface\ipv6
-extern const std::wstring kAutomaticDnsValue;           // automaticDns
-extern const std::wstring kPrimaryValue;                // primary
-extern const std::wstring kNetworkInterfaceValue;       // networkInterface
-extern const std::wstring kDohFlagsValue;               // DohFlags
+extern const std::wstring kAutomaticDnsValue; // automaticDns
+extern const std::wstring kPrimaryValue; // primary
+extern const std::wstring kNetworkInterfaceValue; // networkInterface
+extern const std::wstring kDohFlagsValue; // DohFlags
 // The per-interface DNS cache parameters (SYSTEM\...\Dnscache\InterfaceSpecificParameters),
 // with a closing backslash.
 extern const std::wstring kDnscacheInterfaceParametersKey;

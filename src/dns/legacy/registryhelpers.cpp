@@ -13,15 +13,18 @@ const std::wstring kAutomaticDnsValue = L"automaticDns";
 const std::wstring kPrimaryValue = L"primary";
 const std::wstring kNetworkInterfaceValue = L"networkInterface";
 const std::wstring kDohFlagsValue = L"DohFlags";
-const std::wstring kDnscacheInterfaceParametersKey
-        = L"SYSTEM\\CurrentControlSet\\Services\\Dnscache\\InterfaceSpecificParameters\\";
+const std::wstring kDnscacheInterfaceParametersKey =
+    L"SYSTEM\\CurrentControlSet\\Services\\Dnscache\\InterfaceSpecificParameters\\";
 
 namespace {
 
 constexpr uint32_t kAccess = platform::reg::kAllAccess | platform::reg::kWow64_64Key;
 constexpr uint32_t kSubKeyNameCapacity = 1024;
 
-QString q(const std::wstring& text) { return QString::fromStdWString(text); }
+QString q(const std::wstring& text)
+{
+    return QString::fromStdWString(text);
+}
 
 uint32_t openKey(const std::wstring& path, platform::Handle& key)
 {
@@ -89,8 +92,8 @@ bool createRegistryIfNotExists(const std::wstring& keyPath)
         registry->closeKey(key);
         return true;
     }
-    if (registry->createKey(platform::RegRoot::LocalMachine, keyPath, kAccess, key)
-        == platform::err::kSuccess) {
+    if (registry->createKey(platform::RegRoot::LocalMachine, keyPath, kAccess, key) ==
+        platform::err::kSuccess) {
         registry->closeKey(key);
         return true;
     }

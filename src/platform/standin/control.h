@@ -34,10 +34,11 @@ std::string knob(const std::string& key, const std::string& fallback = {});
 void clearKnob(const std::string& key);
 
 // ---------------------------------------------------------------- services
-struct ServiceEntry {
+struct ServiceEntry
+{
     std::wstring name;
     std::wstring commandLine;
-    uint32_t state = 4;  // SERVICE_RUNNING (4) or SERVICE_STOPPED (1)
+    uint32_t state = 4; // SERVICE_RUNNING (4) or SERVICE_STOPPED (1)
     bool denied = false; // every open answers 5
 };
 // Adds or replaces (by name, case-insensitive) a service.
@@ -68,7 +69,8 @@ bool setVersionOnly(const std::string& path, const std::string& productVersion);
 // Removes the trailer: the file is unsigned and without version afterwards.
 bool stripTrailer(const std::string& path);
 
-struct TrailerSpec {
+struct TrailerSpec
+{
     bool isSigned = false;
     std::string signer; // UTF-8; may be empty for a signature without a name
     bool hasVersion = false;
@@ -79,7 +81,8 @@ struct TrailerSpec {
 bool writeTrailer(const std::string& in, const std::string& out, const TrailerSpec& spec);
 // Reads a file's trailer; no value when the file has none. digestMatches tells whether the
 // digest in the trailer matches the bytes before it.
-struct TrailerInfo {
+struct TrailerInfo
+{
     TrailerSpec spec;
     bool digestMatches = false;
 };
@@ -94,10 +97,11 @@ std::optional<TrailerInfo> readTrailer(const std::string& path);
 //   "iphelper.forward.error"=<code>    GetIpForwardTable, the size query included
 //   "iphelper.forward.read.error"=<code>   GetIpForwardTable with a buffer only
 //   "sysdir.error"=<code>              GetSystemDirectory answers 0 with that last error
-struct AdapterEntry {
+struct AdapterEntry
+{
     uint32_t ifIndex = 0;
     uint32_t ipv6IfIndex = 0;
-    std::string adapterName;  // the GUID text in braces
+    std::string adapterName; // the GUID text in braces
     std::wstring friendlyName;
     bool connectorPresent = true;
     std::optional<uint32_t> routeMetric = 25; // its IPv4 route's metric; none: no route

@@ -34,7 +34,8 @@ std::string lockPathFor(const std::wstring& name)
     return dir + "/" + enc + ".lock";
 }
 
-class StandinEvents final : public Events {
+class StandinEvents final : public Events
+{
 public:
     uint32_t createEvent(const std::wstring& name, Handle& event, bool& alreadyExisted) override
     {
@@ -68,7 +69,7 @@ public:
             alreadyExisted = true;
             return err::kSuccess;
         }
-        names_[name] = Held{fd, 1};
+        names_[name] = Held {fd, 1};
         handles_[h] = name;
         event = h;
         return err::kSuccess;
@@ -92,7 +93,8 @@ public:
     }
 
 private:
-    struct Held {
+    struct Held
+    {
         int fd = -1;
         int refs = 0;
     };

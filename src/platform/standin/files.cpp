@@ -2,9 +2,9 @@
 // of every write permission bit and, as on Windows, refuses a write, a replacement or a delete
 // to every user (root included) until it is cleared; a symbolic link stands for a Windows link
 // and is never followed.
+#include "files.h"
 #include "backend.h"
 #include "control.h"
-#include "files.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,11 +21,16 @@ constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 uint32_t codeOf(int e)
 {
     switch (e) {
-    case ENOENT: return err::kFileNotFound;
-    case ENOTDIR: return err::kPathNotFound;
-    case EEXIST: return file::kExists;
-    case ENAMETOOLONG: return err::kInvalidName;
-    default: return err::kAccessDenied;
+    case ENOENT:
+        return err::kFileNotFound;
+    case ENOTDIR:
+        return err::kPathNotFound;
+    case EEXIST:
+        return file::kExists;
+    case ENAMETOOLONG:
+        return err::kInvalidName;
+    default:
+        return err::kAccessDenied;
     }
 }
 
@@ -60,8 +65,8 @@ uint32_t setAttributes(const std::wstring& path, uint32_t attributes)
     // A link's own attributes mean nothing here; a directory keeps its permissions.
     if (!S_ISREG(st.st_mode))
         return err::kSuccess;
-    const mode_t mode = (attributes & file::kReadOnly) ? (st.st_mode & ~kWriteBits)
-                                                        : (st.st_mode | S_IWUSR);
+    const mode_t mode =
+        (attributes & file::kReadOnly) ? (st.st_mode & ~kWriteBits) : (st.st_mode | S_IWUSR);
     return ::chmod(p.c_str(), mode & 07777) == 0 ? err::kSuccess : codeOf(errno);
 }
 

@@ -19,7 +19,8 @@ void reportExitCode(uint32_t code)
 
 namespace {
 
-class StandinDialogs final : public Dialogs {
+class StandinDialogs final : public Dialogs
+{
 public:
     int messageBox(Handle, const std::wstring& text, const std::wstring& title, uint32_t) override
     {
@@ -29,7 +30,8 @@ public:
     }
 };
 
-class StandinOsInfo final : public OsInfo {
+class StandinOsInfo final : public OsInfo
+{
 public:
     bool rtlGetVersion(OsVersionInfo& info) override
     {

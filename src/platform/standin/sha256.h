@@ -7,7 +7,8 @@
 
 namespace platform::standin::detail {
 
-class Sha256 {
+class Sha256
+{
 public:
     Sha256();
     void update(const void* data, size_t size);

@@ -38,21 +38,27 @@ std::string exitCodePath(long pid)
 
 namespace {
 
-constexpr uint32_t kStillActive = 259;     // STILL_ACTIVE
-constexpr uint32_t kNoAssociation = 1155;  // ERROR_NO_ASSOCIATION
-constexpr uint32_t kBadExeFormat = 193;    // ERROR_BAD_EXE_FORMAT
+constexpr uint32_t kStillActive = 259; // STILL_ACTIVE
+constexpr uint32_t kNoAssociation = 1155; // ERROR_NO_ASSOCIATION
+constexpr uint32_t kBadExeFormat = 193; // ERROR_BAD_EXE_FORMAT
 constexpr uint32_t kSharingViolation = 32; // ERROR_SHARING_VIOLATION
 
 uint32_t codeOfErrno(int e)
 {
     switch (e) {
-    case ENOENT: return err::kFileNotFound;
-    case ENOTDIR: return err::kPathNotFound;
+    case ENOENT:
+        return err::kFileNotFound;
+    case ENOTDIR:
+        return err::kPathNotFound;
     case EACCES:
-    case EPERM: return err::kAccessDenied;
-    case ENOEXEC: return kBadExeFormat;
-    case EWOULDBLOCK: return kSharingViolation;
-    default: return err::kAccessDenied;
+    case EPERM:
+        return err::kAccessDenied;
+    case ENOEXEC:
+        return kBadExeFormat;
+    case EWOULDBLOCK:
+        return kSharingViolation;
+    default:
+        return err::kAccessDenied;
     }
 }
 
@@ -78,7 +84,7 @@ std::string resolveProgram(const std::string& file)
 {
     if (file.find('/') != std::string::npos)
         return isRegularFile(file) ? file : std::string();
-    std::vector<std::string> dirs{".", systemDirectory()};
+    std::vector<std::string> dirs {".", systemDirectory()};
     if (const char* path = std::getenv("PATH")) {
         std::string all = path;
         size_t start = 0;
@@ -98,13 +104,15 @@ std::string resolveProgram(const std::string& file)
     return {};
 }
 
-struct Child {
+struct Child
+{
     pid_t pid = -1;
     bool done = false;
     int status = 0;
 };
 
-class ProcessTable {
+class ProcessTable
+{
 public:
     static ProcessTable& instance()
     {
@@ -151,7 +159,7 @@ public:
             return codeOfErrno(rc);
         process = detail::newHandle();
         std::lock_guard<std::mutex> g(mutex_);
-        children_[process] = Child{pid, false, 0};
+        children_[process] = Child {pid, false, 0};
         return err::kSuccess;
     }
 
@@ -256,7 +264,8 @@ private:
     std::list<Child> detached_;
 };
 
-class FileTable {
+class FileTable
+{
 public:
     static FileTable& instance()
     {
@@ -292,7 +301,8 @@ private:
     std::unordered_map<Handle, int> files_;
 };
 
-class StandinShell final : public Shell {
+class StandinShell final : public Shell
+{
 public:
     uint32_t execute(const std::wstring& verb, const std::wstring& file,
                      const std::wstring& parameters, Handle& process) override
@@ -312,7 +322,7 @@ public:
         if (program.empty())
             return err::kFileNotFound;
         ensureExecutable(program);
-        std::vector<std::wstring> args{file};
+        std::vector<std::wstring> args {file};
         for (auto& a : detail::splitCommandLine(parameters, false))
             args.push_back(std::move(a));
         uint32_t rc = ProcessTable::instance().spawn(program, args, runas, process);
@@ -336,7 +346,8 @@ public:
     }
 };
 
-class StandinProcesses final : public Processes {
+class StandinProcesses final : public Processes
+{
 public:
     WaitResult wait(Handle process, uint32_t milliseconds) override
     {

@@ -18,8 +18,8 @@ uint32_t runHelper()
 {
     const platform::Platform& os = platform::current();
     platform::Handle process = platform::kNullHandle;
-    const uint32_t rc = os.shell->execute(L"open", contract::fixture().helperProgram(), L"exit 3",
-                                          process);
+    const uint32_t rc =
+        os.shell->execute(L"open", contract::fixture().helperProgram(), L"exit 3", process);
     if (rc != 0)
         return 0x10000 + rc;
     uint32_t code = ~0u;
@@ -29,7 +29,7 @@ uint32_t runHelper()
     return code;
 }
 
-template <typename F> void onNewThread(F body)
+template<typename F> void onNewThread(F body)
 {
     std::thread thread(body);
     thread.join();

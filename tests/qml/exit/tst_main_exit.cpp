@@ -15,8 +15,8 @@ namespace {
 QObject* exitMenuItem(QObject* window)
 {
     for (QObject* child : window->findChildren<QObject*>()) {
-        if (child->property("text").toString() == QStringLiteral("Exit")
-            && child->metaObject()->indexOfSignal("triggered()") >= 0)
+        if (child->property("text").toString() == QStringLiteral("Exit") &&
+            child->metaObject()->indexOfSignal("triggered()") >= 0)
             return child;
     }
     return nullptr;
@@ -40,7 +40,8 @@ bool quitsWithin(int milliseconds)
 
 } // namespace
 
-class TestMainExit : public QObject {
+class TestMainExit : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -91,11 +92,14 @@ QQuickWindow* TestMainExit::start(bool shown, bool screenAllowsExit)
     view.property(QStringLiteral("clear")).callWithInstance(view);
     QJSValue properties = m_engine->newObject();
     properties.setProperty(QStringLiteral("canExit"), screenAllowsExit);
-    const QJSValue screen = view.property(QStringLiteral("push")).callWithInstance(
-        view, {QJSValue(QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR
-                                                           "/screens/ProtocolScreen.qml"))
-                            .toString()),
-               properties});
+    const QJSValue screen =
+        view.property(QStringLiteral("push"))
+            .callWithInstance(
+                view,
+                {QJSValue(QUrl::fromLocalFile(
+                              QStringLiteral(QUICK_TEST_SOURCE_DIR "/screens/ProtocolScreen.qml"))
+                              .toString()),
+                 properties});
     if (!screen.isQObject())
         return nullptr;
     if (shown && !QTest::qWaitForWindowExposed(window))

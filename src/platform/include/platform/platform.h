@@ -20,7 +20,10 @@ namespace platform {
 using Handle = std::uintptr_t;
 constexpr Handle kNullHandle = 0;
 constexpr Handle kInvalidHandle = ~Handle(0);
-inline bool isValid(Handle h) { return h != kNullHandle && h != kInvalidHandle; }
+inline bool isValid(Handle h)
+{
+    return h != kNullHandle && h != kInvalidHandle;
+}
 
 // Windows error codes that the layers above interpret.
 namespace err {
@@ -45,14 +48,15 @@ constexpr uint32_t kTimeout = 1460;
 
 // ---------------------------------------------------------------- Service Control Manager
 namespace scm {
-constexpr uint32_t kManagerConnect = 0x0001;   // SC_MANAGER_CONNECT
-constexpr uint32_t kQueryConfig = 0x0001;      // SERVICE_QUERY_CONFIG
-constexpr uint32_t kQueryStatus = 0x0004;      // SERVICE_QUERY_STATUS
-constexpr uint32_t kStopped = 1;               // SERVICE_STOPPED
-constexpr uint32_t kRunning = 4;               // SERVICE_RUNNING
+constexpr uint32_t kManagerConnect = 0x0001; // SC_MANAGER_CONNECT
+constexpr uint32_t kQueryConfig = 0x0001; // SERVICE_QUERY_CONFIG
+constexpr uint32_t kQueryStatus = 0x0004; // SERVICE_QUERY_STATUS
+constexpr uint32_t kStopped = 1; // SERVICE_STOPPED
+constexpr uint32_t kRunning = 4; // SERVICE_RUNNING
 } // namespace scm
 
-class ServiceManager {
+class ServiceManager
+{
 public:
     virtual ~ServiceManager() = default;
     // OpenSCManagerW on the default database; machine null for the local computer.
@@ -74,18 +78,19 @@ public:
 enum class RegRoot { LocalMachine, CurrentUser };
 
 namespace reg {
-constexpr uint32_t kAllAccess = 0xF003F;   // KEY_ALL_ACCESS
-constexpr uint32_t kRead = 0x20019;        // KEY_READ
-constexpr uint32_t kWrite = 0x20006;       // KEY_WRITE
-constexpr uint32_t kWow64_64Key = 0x0100;  // KEY_WOW64_64KEY
-constexpr uint32_t kNone = 0;              // REG_NONE
-constexpr uint32_t kSz = 1;                // REG_SZ
-constexpr uint32_t kBinary = 3;            // REG_BINARY
-constexpr uint32_t kDword = 4;             // REG_DWORD
-constexpr uint32_t kQword = 11;            // REG_QWORD
+constexpr uint32_t kAllAccess = 0xF003F; // KEY_ALL_ACCESS
+constexpr uint32_t kRead = 0x20019; // KEY_READ
+constexpr uint32_t kWrite = 0x20006; // KEY_WRITE
+constexpr uint32_t kWow64_64Key = 0x0100; // KEY_WOW64_64KEY
+constexpr uint32_t kNone = 0; // REG_NONE
+constexpr uint32_t kSz = 1; // REG_SZ
+constexpr uint32_t kBinary = 3; // REG_BINARY
+constexpr uint32_t kDword = 4; // REG_DWORD
+constexpr uint32_t kQword = 11; // REG_QWORD
 } // namespace reg
 
-class Registry {
+class Registry
+{
 public:
     virtual ~Registry() = default;
     // RegOpenKeyExW (2 when the key is missing, 5 when the access is denied).
@@ -98,8 +103,8 @@ public:
     // on return; with data null only the size (and type) is reported. 234 with the needed size
     // when the buffer is too small, 2 when the value is missing. String values are returned as
     // stored (UTF-16 bytes, normally with their terminating zero).
-    virtual uint32_t queryValue(Handle key, const std::wstring& name, uint32_t* type,
-                                uint8_t* data, uint32_t* size) = 0;
+    virtual uint32_t queryValue(Handle key, const std::wstring& name, uint32_t* type, uint8_t* data,
+                                uint32_t* size) = 0;
     // RegSetValueExW.
     virtual uint32_t setValue(Handle key, const std::wstring& name, uint32_t type,
                               const uint8_t* data, uint32_t size) = 0;
@@ -121,7 +126,8 @@ public:
 };
 
 // ---------------------------------------------------------------- Shell execution
-class Shell {
+class Shell
+{
 public:
     virtual ~Shell() = default;
     // ShellExecuteExW with SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI and SW_HIDE, verb
@@ -137,7 +143,8 @@ public:
 // ---------------------------------------------------------------- Processes and files
 enum class WaitResult { Signalled, Timeout, Failed };
 
-class Processes {
+class Processes
+{
 public:
     virtual ~Processes() = default;
     // WaitForSingleObjectEx, not alertable.
@@ -180,16 +187,17 @@ public:
 };
 
 namespace file {
-constexpr uint32_t kReadOnly = 0x1;        // FILE_ATTRIBUTE_READONLY
-constexpr uint32_t kDirectory = 0x10;      // FILE_ATTRIBUTE_DIRECTORY
-constexpr uint32_t kArchive = 0x20;        // FILE_ATTRIBUTE_ARCHIVE
-constexpr uint32_t kNormal = 0x80;         // FILE_ATTRIBUTE_NORMAL
-constexpr uint32_t kReparsePoint = 0x400;  // FILE_ATTRIBUTE_REPARSE_POINT
-constexpr uint32_t kExists = 80;           // ERROR_FILE_EXISTS
+constexpr uint32_t kReadOnly = 0x1; // FILE_ATTRIBUTE_READONLY
+constexpr uint32_t kDirectory = 0x10; // FILE_ATTRIBUTE_DIRECTORY
+constexpr uint32_t kArchive = 0x20; // FILE_ATTRIBUTE_ARCHIVE
+constexpr uint32_t kNormal = 0x80; // FILE_ATTRIBUTE_NORMAL
+constexpr uint32_t kReparsePoint = 0x400; // FILE_ATTRIBUTE_REPARSE_POINT
+constexpr uint32_t kExists = 80; // ERROR_FILE_EXISTS
 } // namespace file
 
 // ---------------------------------------------------------------- Named event
-class Events {
+class Events
+{
 public:
     virtual ~Events() = default;
     // CreateEventW (no security attributes, manual reset, not signalled). Answers 0 and a
@@ -201,11 +209,12 @@ public:
 
 // ---------------------------------------------------------------- Message box
 namespace mb {
-constexpr uint32_t kIconError = 0x10;  // MB_ICONERROR
-constexpr uint32_t kOk = 0x0;          // MB_OK
+constexpr uint32_t kIconError = 0x10; // MB_ICONERROR
+constexpr uint32_t kOk = 0x0; // MB_OK
 } // namespace mb
 
-class Dialogs {
+class Dialogs
+{
 public:
     virtual ~Dialogs() = default;
     // MessageBoxW; answers its result.
@@ -214,7 +223,8 @@ public:
 };
 
 // ---------------------------------------------------------------- File version resource
-class FileVersion {
+class FileVersion
+{
 public:
     virtual ~FileVersion() = default;
     // GetFileVersionInfoSizeW: 0 when the file has no version resource (or is missing).
@@ -228,15 +238,18 @@ public:
 };
 
 // ---------------------------------------------------------------- OS version
-struct OsVersionInfo {
+struct OsVersionInfo
+{
     uint32_t major = 0;
     uint32_t minor = 0;
     uint32_t build = 0;
-    uint8_t productType = 0;  // VER_NT_WORKSTATION = 1, VER_NT_DOMAIN_CONTROLLER = 2, VER_NT_SERVER = 3
+    uint8_t productType =
+        0; // VER_NT_WORKSTATION = 1, VER_NT_DOMAIN_CONTROLLER = 2, VER_NT_SERVER = 3
     std::wstring servicePack;
 };
 
-class OsInfo {
+class OsInfo
+{
 public:
     virtual ~OsInfo() = default;
     // RtlGetVersion from ntdll; false when that function cannot be found.
@@ -244,7 +257,8 @@ public:
 };
 
 // ---------------------------------------------------------------- Authenticode
-class Trust {
+class Trust
+{
 public:
     virtual ~Trust() = default;
     // WinVerifyTrust with WINTRUST_ACTION_GENERIC_VERIFY_V2, WTD_UI_NONE, WTD_REVOKE_NONE,
@@ -274,32 +288,37 @@ public:
 
 // ---------------------------------------------------------------- IP Helper and Winsock
 // A socket address as raw SOCKADDR bytes (sockaddr_in or sockaddr_in6 layout of Windows).
-struct SocketAddress {
+struct SocketAddress
+{
     std::vector<uint8_t> bytes;
 };
 
-struct AdapterAddresses {
+struct AdapterAddresses
+{
     uint32_t ifIndex = 0;
     uint32_t ipv6IfIndex = 0;
-    std::string adapterName;     // AdapterName, the GUID text in braces
-    std::wstring friendlyName;   // FriendlyName
+    std::string adapterName; // AdapterName, the GUID text in braces
+    std::wstring friendlyName; // FriendlyName
     std::vector<SocketAddress> unicast;
     std::vector<SocketAddress> anycast;
     std::vector<SocketAddress> multicast;
     std::vector<SocketAddress> dnsServers;
 };
 
-struct InterfaceRow {
+struct InterfaceRow
+{
     uint32_t interfaceIndex = 0;
     bool connectorPresent = false;
 };
 
-struct ForwardRow {
+struct ForwardRow
+{
     uint32_t ifIndex = 0;
     uint32_t metric1 = 0;
 };
 
-class IpHelper {
+class IpHelper
+{
 public:
     virtual ~IpHelper() = default;
     // GetAdaptersAddresses(AF_INET for family 0, AF_INET6 for 1, GAA_FLAG_INCLUDE_PREFIX) into a
@@ -317,7 +336,8 @@ public:
 };
 
 // ---------------------------------------------------------------- The bundle
-struct Platform {
+struct Platform
+{
     ServiceManager* services = nullptr;
     Registry* registry = nullptr;
     Shell* shell = nullptr;

@@ -25,8 +25,9 @@ int main(int argc, char** argv)
             positional.push_back(a);
     }
     if (positional.size() != 4) {
-        std::fprintf(stderr, "usage: standin_sign [--unsigned] [--no-version] <in> <out> <signer> "
-                             "<productVersion>\n");
+        std::fprintf(stderr,
+                     "usage: standin_sign [--unsigned] [--no-version] <in> <out> <signer> "
+                     "<productVersion>\n");
         return 2;
     }
     platform::standin::TrailerSpec spec;
