@@ -1,14 +1,13 @@
-# The interface and its data live inside the executable as Qt resources:
+# The interface and its data live inside the executable as Qt resources, built once as two
+# static libraries that the utility, the tests and the benchmarks link:
 #
-#   brevane_add_resources(<target>)       the QML module "brevane" (documents compiled ahead of time,
-#                                         qmldir files) plus everything brevane_add_data_resources adds
-#   brevane_add_data_resources(<target>)  images, font and icon under /resources/, the translations
-#                                         under /translations/ and the carried daemon under
-#                                         /tarvo/windows/
+#   brevane_qml   the QML module "brevane": its documents compiled ahead of time, its qmldir
+#                 files; the tooling copy (qmldir, qmltypes) is in <build>/qml/brevane
+#   brevane_data  images, font and icon under /resources/, the translations under
+#                 /translations/ and the carried daemon under /tarvo/windows/
 #
-# Both are meant for the utility and for test executables alike. The QML module writes its tooling
-# copy (qmldir, qmltypes) below the calling directory's binary folder, so at most one target per
-# directory may call brevane_add_resources; executables in different folders never clash.
+# brevane_add_resources(<target>) links both, brevane_add_data_resources(<target>) the second.
+# New documents and files go into the lists below.
 
 set(BREVANE_QML_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../qt/qml/brevane")
 get_filename_component(BREVANE_QML_SOURCE_DIR "${BREVANE_QML_SOURCE_DIR}" ABSOLUTE)
@@ -122,47 +121,6 @@ function(_brevane_define_translations)
     endif()
 endfunction()
 
-function(brevane_add_data_resources target)
-    _brevane_define_translations()
-
-    set(files "")
-    foreach(f IN LISTS BREVANE_RESOURCE_FILES)
-        list(APPEND files "${BREVANE_RESOURCE_SOURCE_DIR}/${f}")
-    endforeach()
-    qt_add_resources(${target} ${target}_brevane_resources
-        PREFIX /resources
-        BASE "${BREVANE_RESOURCE_SOURCE_DIR}"
-        FILES ${files})
-
-    qt_add_resources(${target} ${target}_brevane_icon
-        PREFIX /resources
-        BASE "${BREVANE_RESOURCE_SOURCE_DIR}"
-        FILES "${BREVANE_RESOURCE_SOURCE_DIR}/${BREVANE_ICON_FILE}")
-
-    get_property(qm_dir GLOBAL PROPERTY BREVANE_QM_DIR)
-    get_property(qm_files GLOBAL PROPERTY BREVANE_QM_FILES)
-    set_source_files_properties(${qm_files} PROPERTIES GENERATED TRUE)
-    qt_add_resources(${target} ${target}_brevane_translations
-        PREFIX /translations
-        BASE "${qm_dir}"
-        FILES ${qm_files})
-    add_dependencies(${target} brevane_translations)
-
-    # The daemon's executable comes from tarvo/windows (built there, or supplied for a release).
-    if(BREVANE_TARVO_CARRIED)
-        set_source_files_properties("${BREVANE_TARVO_CARRIED}" PROPERTIES QT_RESOURCE_ALIAS tarvo.exe)
-        if(TARGET tarvo_carried)
-            set_source_files_properties("${BREVANE_TARVO_CARRIED}" PROPERTIES GENERATED TRUE)
-            add_dependencies(${target} tarvo_carried)
-        endif()
-        qt_add_resources(${target} ${target}_brevane_tarvo
-            PREFIX /tarvo/windows
-            FILES "${BREVANE_TARVO_CARRIED}")
-    else()
-        message(STATUS "${target}: BREVANE_TARVO_CARRIED is empty, the daemon is not carried")
-    endif()
-endfunction()
-
 # The web pages that the screens open, on the hosts of the build's cache values, as a JavaScript
 # library beside the screens ("screens/webpages.js"). The hosts end up inside script strings, so
 # only host names (with an optional port) are accepted.
@@ -178,14 +136,48 @@ function(_brevane_generate_web_pages out_var)
     set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
-function(brevane_add_resources target)
-    get_property(taken DIRECTORY PROPERTY BREVANE_QML_MODULE_TARGET)
-    if(taken)
-        message(FATAL_ERROR "brevane_add_resources(${target}): this directory already embeds the QML "
-                            "module in ${taken}; use one target per directory")
-    endif()
-    set_property(DIRECTORY PROPERTY BREVANE_QML_MODULE_TARGET ${target})
+# The static libraries; called once, from the top-level CMakeLists.txt.
+function(brevane_define_resource_libraries)
+    _brevane_define_translations()
 
+    # ---- brevane_data
+    qt_add_library(brevane_data STATIC)
+    set(files "")
+    foreach(f IN LISTS BREVANE_RESOURCE_FILES)
+        list(APPEND files "${BREVANE_RESOURCE_SOURCE_DIR}/${f}")
+    endforeach()
+    qt_add_resources(brevane_data brevane_images
+        PREFIX /resources
+        BASE "${BREVANE_RESOURCE_SOURCE_DIR}"
+        FILES ${files})
+    qt_add_resources(brevane_data brevane_icon
+        PREFIX /resources
+        BASE "${BREVANE_RESOURCE_SOURCE_DIR}"
+        FILES "${BREVANE_RESOURCE_SOURCE_DIR}/${BREVANE_ICON_FILE}")
+
+    get_property(qm_dir GLOBAL PROPERTY BREVANE_QM_DIR)
+    get_property(qm_files GLOBAL PROPERTY BREVANE_QM_FILES)
+    set_source_files_properties(${qm_files} PROPERTIES GENERATED TRUE)
+    qt_add_resources(brevane_data brevane_translations_qrc
+        PREFIX /translations
+        BASE "${qm_dir}"
+        FILES ${qm_files})
+    add_dependencies(brevane_data brevane_translations)
+
+    # The daemon's executable: the file that BREVANE_TARVO_CARRIED names, or the stand-in built
+    # in tarvo/windows (see the top-level CMakeLists.txt).
+    set_source_files_properties("${BREVANE_TARVO_CARRIED_FILE}" PROPERTIES
+        QT_RESOURCE_ALIAS tarvo.exe)
+    if(BREVANE_TARVO_CARRIED_IS_STANDIN)
+        set_source_files_properties("${BREVANE_TARVO_CARRIED_FILE}" PROPERTIES GENERATED TRUE)
+        add_dependencies(brevane_data tarvo_carried)
+    endif()
+    qt_add_resources(brevane_data brevane_tarvo
+        PREFIX /tarvo/windows
+        FILES "${BREVANE_TARVO_CARRIED_FILE}")
+
+    # ---- brevane_qml
+    qt_add_library(brevane_qml STATIC)
     set(qml_files "")
     foreach(f IN LISTS BREVANE_QML_DOCUMENTS)
         set(path "${BREVANE_QML_SOURCE_DIR}/${f}")
@@ -198,7 +190,8 @@ function(brevane_add_resources target)
         list(APPEND qml_files "${path}")
     endforeach()
     foreach(f IN LISTS BREVANE_QML_SINGLETONS)
-        set_source_files_properties("${BREVANE_QML_SOURCE_DIR}/${f}" PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        set_source_files_properties("${BREVANE_QML_SOURCE_DIR}/${f}" PROPERTIES
+            QT_QML_SINGLETON_TYPE TRUE)
     endforeach()
     _brevane_generate_web_pages(web_pages)
     set_source_files_properties("${web_pages}" PROPERTIES QT_RESOURCE_ALIAS "screens/webpages.js")
@@ -215,15 +208,34 @@ function(brevane_add_resources target)
         qt_policy(SET QTP0004 OLD)
     endif()
 
-    qt_add_qml_module(${target}
+    qt_add_qml_module(brevane_qml
         URI brevane
         VERSION 254.254
         RESOURCE_PREFIX /qt/qml
         NO_PLUGIN
-        OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/qml/brevane"
+        OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/brevane"
         TYPEINFO brevane.qmltypes
         QML_FILES ${qml_files}
         RESOURCES ${dir_files})
+    target_link_libraries(brevane_qml PUBLIC Qt6::Qml Qt6::Quick)
 
-    brevane_add_data_resources(${target})
+    # The module's registration (qmlRegisterModule at static initialisation) sits in an object
+    # file of the library that nothing refers to, so a linker would leave it out. Every target
+    # that links the library compiles this reference to it.
+    set(keep "${CMAKE_BINARY_DIR}/brevane_qml_keep_registration.cpp")
+    file(WRITE "${keep}.in"
+        "// Generated: keeps the QML module \"brevane\" registered in this executable.\n"
+        "void qml_register_types_brevane();\n"
+        "[[maybe_unused]] static void (*volatile const brevaneQmlRegistration)() =\n"
+        "        &qml_register_types_brevane;\n")
+    configure_file("${keep}.in" "${keep}" COPYONLY)
+    target_sources(brevane_qml INTERFACE "${keep}")
+endfunction()
+
+function(brevane_add_data_resources target)
+    target_link_libraries(${target} PRIVATE brevane_data)
+endfunction()
+
+function(brevane_add_resources target)
+    target_link_libraries(${target} PRIVATE brevane_qml brevane_data)
 endfunction()

@@ -1,6 +1,7 @@
 // The GUI thread's longest stall during a configuration (profile request, daemon extraction or
 // comparison, signature check, elevated start): a 1 ms timer on the GUI thread notes the gaps
 // between its ticks from configureDns to dnsConfigured.
+#include "files.h"
 #include "benchmain.h"
 #include "constants.h"
 #include "engine.h"
@@ -71,8 +72,7 @@ int run()
     }
     service.setAnswer(
             QStringLiteral("/utility"),
-            CannedAnswer::json(
-                    R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})"));
+            CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
     useService(service);
 
     std::printf("GUI thread during a configuration, %d runs each (ms)\n", kRuns);

@@ -1,6 +1,7 @@
 // The start-up state query end to end, as InitializingScreen makes it: Engine::dnsConfiguredQuery
 // to dnsConfiguredQueryResponse, through the pool task (service query, native-mode check) and,
 // where no daemon runs, the IP verification over loopback to the stand-in service.
+#include "files.h"
 #include "benchmain.h"
 #include "engine.h"
 #include "serviceendpoints.h"
@@ -44,7 +45,7 @@ int run()
         std::fprintf(stderr, "stand-in service: %s\n", qPrintable(service.errorString()));
         return 1;
     }
-    service.setAnswer(QStringLiteral("/ip"), CannedAnswer::json(R"({"ip":"127.0.0.1"})"));
+    service.setAnswer(QStringLiteral("/ip"), CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
     resetMachine();
 
     struct Case {

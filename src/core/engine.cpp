@@ -22,8 +22,9 @@ bool isConfiguredState(int state)
 
 } // namespace
 
+// The members are children too, so that the object tree shows everything under way.
 Engine::Engine(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), dnsManager(this), logWatcher(this), monitorTimer(this)
 {
     registerDnsStateMetaType();
 }

@@ -1,7 +1,7 @@
-#include "quoting.h"
 #include "utilities.h"
 
 #include <platform/platform.h>
+#include <platform/text.h>
 
 #include <QDebug>
 #include <QScopeGuard>
@@ -30,7 +30,7 @@ QString maskedParameters(const QStringList& arguments)
 
 QString quoteArgument(const QString& argument)
 {
-    return QString::fromStdWString(quoteArgumentW(argument.toStdWString()));
+    return QString::fromStdWString(platform::quoteArgument(argument.toStdWString()));
 }
 
 int executeCommand(const QString& program, const QStringList& arguments, bool elevated,

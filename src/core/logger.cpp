@@ -47,20 +47,16 @@ QString offsetText(int offsetSeconds)
             .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray formatLine(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// The "time" and "message" members: what the pattern's %{message} receives.
+QString memberText(const QString& text)
 {
     QJsonObject object;
     object.insert(QLatin1String("message"), text);
     QByteArray member = QJsonDocument(object).toJson(QJsonDocument::Compact);
     member.chop(1); // "}"
     member.remove(0, 1); // "{"
-    const QString memberText = QLatin1String("\"time\":\"") +
-        Logger::formatTime(QDateTime::currentDateTime()) + QLatin1String("\",") +
-        QString::fromUtf8(member);
-    QByteArray line = qFormatLogMessage(type, context, memberText).toUtf8();
-    // "\n" on every platform; the file is not opened in text mode.
-    line.append('\n');
-    return line;
+    return QLatin1String("\"time\":\"") + Logger::formatTime(QDateTime::currentDateTime()) +
+        QLatin1String("\",") + QString::fromUtf8(member);
 }
 
 } // namespace
@@ -99,6 +95,13 @@ QDateTime Logger::parseTime(const QString& text)
     // ISO 8601 wants the fraction before the offset.
     return QDateTime::fromString(match.captured(1) + match.captured(3) + match.captured(2),
                                  Qt::ISODateWithMs);
+}
+
+void Logger::installMessageHandler()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(messageHandler);
+    if (previous != messageHandler)
+        previousMessageHandler = previous;
 }
 
 void Logger::init(const QString& baseName)
@@ -148,9 +151,14 @@ void Logger::messageHandler(QtMsgType type, const QMessageLogContext& context, c
             return;
     }
 
+    // The handler before this one gets the members too, so that it prints, through the same
+    // pattern, the very line the file gets.
+    const QString members = memberText(text);
     if (!logClosed.load() && !insideHandler) {
         insideHandler = true;
-        const QByteArray line = formatLine(type, context, text);
+        QByteArray line = qFormatLogMessage(type, context, members).toUtf8();
+        // "\n" on every platform; the file is not opened in text mode.
+        line.append('\n');
         {
             QMutexLocker lock(&logMutex);
             if (logFile && logFile->isOpen()) {
@@ -162,7 +170,7 @@ void Logger::messageHandler(QtMsgType type, const QMessageLogContext& context, c
     }
 
     if (previousMessageHandler)
-        previousMessageHandler(type, context, text);
+        previousMessageHandler(type, context, members);
 }
 
 Logger::~Logger()

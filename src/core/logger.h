@@ -34,12 +34,19 @@ public:
     // QDateTime when the text is not of that form.
     static QDateTime parseTime(const QString& text);
 
+    // Installs messageHandler before the log is open (main does so right after the pattern):
+    // until init opens the file, and in the update-only mode, messages go on to the previous
+    // handler only, already as complete log lines.
+    void installMessageHandler();
     // Opens "<appDataDirPath>/<baseName>.log" after copying an existing one to
     // "<baseName>_prev.log", and installs messageHandler when the open succeeds.
     void init(const QString& baseName);
     // Closes the log; later messages still reach the previous handler but are not written.
     void close();
 
+    // Drops empty, unwanted and (without "verbose") debug messages; writes the line to the
+    // open file and passes the "time" and "message" members on to the previous handler, whose
+    // pattern makes the same line of them.
     static void messageHandler(QtMsgType type, const QMessageLogContext& context,
                                const QString& text);
 

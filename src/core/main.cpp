@@ -8,8 +8,9 @@
 int main(int argc, char* argv[])
 {
     // Before any application object: until the log file is open, messages reach Qt's default
-    // handler already in the log line format.
+    // handler already as complete log lines.
     qSetMessagePattern(Logger::instance().messagePattern());
+    Logger::instance().installMessageHandler();
 
     tarvo::Application::setIdentity();
 

@@ -1,7 +1,7 @@
 #include "settingsstore.h"
 
 #include "constants.h"
-#include "legacy/legacyappsupport.h"
+#include "legacysettings.h"
 #include "utilities.h"
 
 #include <QDebug>
@@ -67,11 +67,15 @@ QString clientName()
         if (settings.contains(kClientNameKey))
             name = settings.value(kClientNameKey).toString();
     }
-    if (name.isEmpty())
-        name = LegacyAppSupport::clientName();
-    if (name.isEmpty())
-        name = defaultClientName();
-    return name;
+    return clientNameOrFallback(name);
+}
+
+QString clientNameOrFallback(const QString& name)
+{
+    if (!name.isEmpty())
+        return name;
+    const QString legacy = LegacyAppSupport::clientName();
+    return legacy.isEmpty() ? defaultClientName() : legacy;
 }
 
 void setClientName(const QString& clientName)

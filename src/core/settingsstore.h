@@ -13,6 +13,9 @@ QString filePath();
 // version, then to defaultClientName.
 QString clientName();
 void setClientName(const QString& clientName);
+// The name a configuration uses for `name` as the user typed it: the name itself, or when it
+// is empty the same fallbacks as clientName.
+QString clientNameOrFallback(const QString& name);
 
 // The stored resolver ID when valid. Only a missing key falls back to the registry value of an
 // earlier version; a stored empty or invalid value gives an empty ID.

@@ -37,7 +37,6 @@ bool readLocalMachineValue(const std::wstring& keyPath, uint32_t access,
                            std::vector<uint8_t>& data);
 bool isLaunchAtStartupConfiguredInOS();
 bool launchAtStartup(bool launch);
-QString serviceCommandLine(const std::wstring& serviceName);
 int showErrorMessageBox(void* owner, const QString& title, unsigned type, const char* format, ...);
 
 } // namespace tarvo

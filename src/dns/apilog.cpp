@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QRegularExpression>
 
 namespace tarvo {
 
@@ -12,14 +13,51 @@ namespace {
 const QString kPinKey = QStringLiteral("deactivation_pin");
 const QString kMask = QStringLiteral("****");
 
+QString maskedText(QString text);
 QJsonValue masked(const QJsonValue& value);
+
+// A key as JSON text may spell it: every character either as it is or as a \uXXXX escape, and
+// inside a string value (JSON text within JSON) with its backslash escaped once more.
+const QRegularExpression& pinKeyPattern()
+{
+    static const QRegularExpression pattern = [] {
+        QString expression;
+        for (const QChar c : kPinKey) {
+            expression += QStringLiteral("(?:%1|\\\\{1,2}u%2)")
+                                  .arg(QRegularExpression::escape(QString(c)))
+                                  .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+        return QRegularExpression(expression, QRegularExpression::CaseInsensitiveOption);
+    }();
+    return pattern;
+}
+
+// A string value may itself be JSON text (an error message quoting an answer): masked by what
+// it decodes to as well.
+QString maskedString(const QString& value)
+{
+    QJsonParseError error;
+    const QJsonDocument inner = QJsonDocument::fromJson(value.toUtf8(), &error);
+    if (error.error == QJsonParseError::NoError && (inner.isObject() || inner.isArray())) {
+        const QJsonValue original = inner.isObject() ? QJsonValue(inner.object())
+                                                     : QJsonValue(inner.array());
+        const QJsonValue result = masked(original);
+        if (result == original)
+            return value;
+        return QString::fromUtf8(
+            (result.isObject() ? QJsonDocument(result.toObject()) : QJsonDocument(result.toArray()))
+                .toJson(QJsonDocument::Compact));
+    }
+    return maskedText(value);
+}
 
 QJsonObject masked(QJsonObject object)
 {
+    // Keys come decoded: an escaped spelling of the member's name is the member itself.
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() == kPinKey)
             it.value() = kMask;
-        else if (it.value().isObject() || it.value().isArray())
+        else
             it.value() = masked(it.value());
     }
     return object;
@@ -27,10 +65,8 @@ QJsonObject masked(QJsonObject object)
 
 QJsonArray masked(QJsonArray array)
 {
-    for (auto it = array.begin(); it != array.end(); ++it) {
-        if ((*it).isObject() || (*it).isArray())
-            *it = masked(QJsonValue(*it));
-    }
+    for (auto it = array.begin(); it != array.end(); ++it)
+        *it = masked(QJsonValue(*it));
     return array;
 }
 
@@ -40,6 +76,8 @@ QJsonValue masked(const QJsonValue& value)
         return masked(value.toObject());
     if (value.isArray())
         return masked(value.toArray());
+    if (value.isString())
+        return maskedString(value.toString());
     return value;
 }
 
@@ -91,12 +129,15 @@ qsizetype valueEnd(const QString& text, qsizetype from)
     return i;
 }
 
-// Masks by scanning: every value after the key and a colon, in whatever form it stands.
+// Masks by scanning, for text that is no JSON document: every value after the key (in any of
+// its spellings) and a colon, in whatever form the value stands.
 QString maskedText(QString text)
 {
     qsizetype at = 0;
-    while ((at = text.indexOf(kPinKey, at)) >= 0) {
-        qsizetype i = at + kPinKey.size();
+    QRegularExpressionMatch match;
+    while ((match = pinKeyPattern().match(text, at)).hasMatch()) {
+        at = match.capturedStart();
+        qsizetype i = match.capturedEnd();
         if (text.mid(i, 2) == QLatin1String("\\\""))
             i += 2;
         else if (i < text.size() && text.at(i) == QLatin1Char('"'))
@@ -125,22 +166,21 @@ QString maskedText(QString text)
 QString maskedApiBody(const QByteArray& body)
 {
     const QString text = QString::fromUtf8(body);
-    if (!text.contains(kPinKey))
-        return text;
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error == QJsonParseError::NoError) {
-        QJsonDocument result;
-        if (document.isObject())
-            result = QJsonDocument(masked(document.object()));
-        else if (document.isArray())
-            result = QJsonDocument(masked(document.array()));
-        if (!result.isNull())
-            return maskedText(QString::fromUtf8(result.toJson(QJsonDocument::Compact)));
+    if (error.error == QJsonParseError::NoError && (document.isObject() || document.isArray())) {
+        const QJsonValue original = document.isObject() ? QJsonValue(document.object())
+                                                        : QJsonValue(document.array());
+        const QJsonValue result = masked(original);
+        if (result == original)
+            return text;
+        const QJsonDocument shown = result.isObject() ? QJsonDocument(result.toObject())
+                                                      : QJsonDocument(result.toArray());
+        return QString::fromUtf8(shown.toJson(QJsonDocument::Compact));
     }
 
-    // Not a JSON document, or a member hidden inside a string value.
+    // Not a JSON document (cut off, malformed, or plain text).
     return maskedText(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "legacy/legacyappsupport.h"
 #include "settingsstore.h"
+#include "utilities.h"
 #include "vnerror.h"
 
 #include <QDebug>
@@ -22,7 +23,14 @@ void registerDnsStateMetaType()
     qRegisterMetaType<tarvo::DnsState>("tarvo::DnsState");
 }
 
-DnsManager::DnsManager(QObject* parent) : QObject(parent)
+// The network access manager and the watchers are children too, so that the object tree shows
+// everything the manager has under way.
+DnsManager::DnsManager(QObject* parent)
+    : QObject(parent),
+      networkAccessManager(this),
+      stateQueryWatcher(this),
+      tarvoTaskWatcher(this),
+      nativeRestoreWatcher(this)
 {
     registerDnsStateMetaType();
 }
@@ -81,6 +89,10 @@ void DnsManager::configureDns(const QString& resolverId, const QString& clientNa
 {
     this->resolverId = resolverId;
     SettingsStore::setClientName(clientName);
+    // What the user typed counts for this configuration even when the settings file refused
+    // it (setClientName has warned then). The service and the daemon get the same, cleaned
+    // name.
+    requestClientName = clientNameFromHostName(SettingsStore::clientNameOrFallback(clientName));
 
     QNetworkReply* reply = requestDnsProfile(kProfileTimeoutMs);
     connect(reply, &QNetworkReply::finished, this,
@@ -100,12 +112,11 @@ void DnsManager::configureDns()
         return;
 
     const QString id = resolverId;
-    const bool free = isFreeResolver;
+    const QString name = isFreeResolver ? QString() : requestClientName;
     connect(&tarvoTaskWatcher, &QFutureWatcherBase::finished, this, &DnsManager::onStartFinished);
-    tarvoTaskWatcher.setFuture(QtConcurrent::run([this, id, free]() -> VN_ERROR_CODE {
+    tarvoTaskWatcher.setFuture(QtConcurrent::run([this, id, name]() -> VN_ERROR_CODE {
         try {
-            const QString clientName = free ? QString() : SettingsStore::clientName();
-            return daemon.start(id, clientName);
+            return daemon.start(id, name);
         } catch (...) {
             qCritical() << "DnsManager - the start task failed unexpectedly";
             return VN_START_FAILED;
@@ -189,6 +200,7 @@ void DnsManager::restore(const QString& resolverId, const QString& pin)
             stopTarvo(pin);
             return;
         }
+        requestClientName = clientNameFromHostName(SettingsStore::clientName());
         QNetworkReply* reply = requestDnsProfile(kPinCheckTimeoutMs);
         connect(reply, &QNetworkReply::finished, this,
                 [this, reply] { onCheckIfPinRequired(reply); });

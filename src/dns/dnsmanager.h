@@ -89,6 +89,8 @@ private:
     QFutureWatcher<VN_ERROR_CODE> tarvoTaskWatcher;
     QFutureWatcher<bool> nativeRestoreWatcher;
     QString resolverId;
+    // The client name of the profile request under way and of the daemon start after it.
+    QString requestClientName;
     QJsonObject resolver;
     bool isFreeResolver = false;
 

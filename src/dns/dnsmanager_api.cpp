@@ -61,9 +61,8 @@ QString encodedQueryValue(const QString& value)
 QNetworkReply* DnsManager::requestDnsProfile(int transferTimeout)
 {
     QString query = QStringLiteral("uid=") + encodedQueryValue(resolverId);
-    const QString clientName = SettingsStore::clientName();
-    if (!clientName.isEmpty())
-        query += QStringLiteral("&client_id=") + encodedQueryValue(clientName);
+    if (!requestClientName.isEmpty())
+        query += QStringLiteral("&client_id=") + encodedQueryValue(requestClientName);
 
     QUrl url(ServiceEndpoints::serviceApiUrl(), QUrl::TolerantMode);
     url.setQuery(query, QUrl::StrictMode);

@@ -33,8 +33,9 @@ QString verifyDevUrl()
 
 int transferTimeout(int milliseconds)
 {
+    constexpr qint64 kLongest = 30000;
     if (overrides() && overrides()->transferTimeoutMs > 0)
-        return overrides()->transferTimeoutMs;
+        return int(qMax<qint64>(1, milliseconds * qint64(overrides()->transferTimeoutMs) / kLongest));
     return milliseconds;
 }
 

@@ -19,7 +19,9 @@ struct TestEndpoints
     QString serviceApiUrl;
     QString verifyUrl;
     QString verifyDevUrl;
-    int transferTimeoutMs = 0; // 0: the production time-outs
+    // 0: the production time-outs. Otherwise every time-out is scaled so that the 30-second
+    // one becomes this many milliseconds (the 10-second one a third of it).
+    int transferTimeoutMs = 0;
 };
 
 // For tests only: replaces the production endpoints (and optionally the time-outs) until

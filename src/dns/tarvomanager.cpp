@@ -3,6 +3,7 @@
 #include "commandlineoptions.h"
 #include "constants.h"
 #include "executablesignature.h"
+#include "servicecommandline.h"
 #include "servicecontrol.h"
 #include "settingsstore.h"
 #include "utilities.h"
@@ -13,10 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
-#include <filesystem>
 #include <system_error>
 
 #if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
@@ -282,44 +282,9 @@ int TarvoManager::update()
             qCritical() << "tarvo extraction failed:" << carried.errorString() << carried.error();
             return VN_EXTRACT_FAILED;
         }
-
-        // The new copy is written to a temporary file in the same folder and then moved over
-        // the installed one, so the target is never missing or half written.
-        QSaveFile replacement(target);
-        if (!replacement.open(QIODevice::WriteOnly)) {
-            qCritical() << "tarvo extraction failed:" << replacement.errorString()
-                        << replacement.error();
-            return VN_EXTRACT_FAILED;
-        }
-        for (;;) {
-            const QByteArray chunk = carried.read(kHashChunk);
-            if (chunk.isEmpty())
-                break;
-            if (replacement.write(chunk) != chunk.size())
-                break;
-        }
-        if (carried.error() != QFileDevice::NoError ||
-            replacement.error() != QFileDevice::NoError) {
-            const QFileDevice& failed = carried.error() != QFileDevice::NoError
-                ? static_cast<QFileDevice&>(carried)
-                : replacement;
-            qCritical() << "tarvo extraction failed:" << failed.errorString() << failed.error();
-            replacement.cancelWriting();
-            return VN_EXTRACT_FAILED;
-        }
-
+        // Windows refuses to replace a read-only file, administrators included.
         makeReplaceable(target);
-        if (!replacement.commit()) {
-            qCritical() << "tarvo extraction failed:" << replacement.errorString()
-                        << replacement.error();
-            return VN_EXTRACT_FAILED;
-        }
-
-        // The copy must be runnable where the file system keeps an execute permission.
-        QFile::setPermissions(target,
-                              QFile::permissions(target) | QFileDevice::ExeOwner |
-                                  QFileDevice::ExeUser | QFileDevice::ExeGroup |
-                                  QFileDevice::ExeOther);
+        replaceWith(carried, target);
     } catch (const vn_exception& e) {
         return e.code();
     }
@@ -328,26 +293,85 @@ int TarvoManager::update()
 
 void TarvoManager::makeReplaceable(const QString& path)
 {
-    namespace fs = std::filesystem;
-    const fs::path file = path.toStdWString();
-    std::error_code ec;
-    if (!fs::exists(file, ec))
+    platform::Processes* files = platform::current().processes;
+    uint32_t attributes = 0;
+    const uint32_t queried = files->fileAttributes(path.toStdWString(), attributes);
+    if (queried == platform::err::kFileNotFound || queried == platform::err::kPathNotFound)
         return;
-
-    const fs::file_status status = fs::status(file, ec);
-    if (ec) {
-        qCritical() << "failed to query file system status of existing tarvo utility:"
-                    << QString::fromStdString(ec.message());
+    if (queried != platform::err::kSuccess) {
+        qCritical() << "failed to query file system status of existing tarvo utility:" << queried;
         throw vn_exception(VN_EXTRACT_FAILED);
     }
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) {
-        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
-        if (ec) {
-            qCritical() << "failed to enable write permission on existing tarvo utility:"
-                        << QString::fromStdString(ec.message());
+    // A link is replaced itself; its target's attributes are none of this update's business.
+    if ((attributes & platform::file::kReparsePoint) || !(attributes & platform::file::kReadOnly))
+        return;
+    const uint32_t cleared =
+        files->setFileAttributes(path.toStdWString(), attributes & ~platform::file::kReadOnly);
+    if (cleared != platform::err::kSuccess) {
+        qCritical() << "failed to enable write permission on existing tarvo utility:" << cleared;
+        throw vn_exception(VN_EXTRACT_FAILED);
+    }
+}
+
+void TarvoManager::replaceWith(QFile& carried, const QString& target)
+{
+    // The new copy goes into a file of its own in the same folder, created only when nothing
+    // is at that name yet (so no planted file or link receives the write), and then takes the
+    // target's place in one move, which replaces a link at the target instead of writing
+    // through it. The target is never missing or half written.
+    platform::Processes* files = platform::current().processes;
+    std::wstring temporary;
+    platform::Handle file = platform::kInvalidHandle;
+    uint32_t created = platform::file::kExists;
+    for (int attempt = 0; attempt < 3 && created == platform::file::kExists; ++attempt) {
+        temporary = QStringLiteral("%1.%2.new")
+                            .arg(target)
+                            .arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                 QLatin1Char('0'))
+                            .toStdWString();
+        created = files->createNewFile(temporary, file);
+    }
+    if (created != platform::err::kSuccess) {
+        qCritical() << "tarvo extraction failed: cannot create a new file next to" << target
+                    << created;
+        throw vn_exception(VN_EXTRACT_FAILED);
+    }
+
+    auto discard = qScopeGuard([&] {
+        if (platform::isValid(file))
+            files->closeHandle(file);
+        files->deleteFile(temporary);
+    });
+
+    for (;;) {
+        const QByteArray chunk = carried.read(kHashChunk);
+        if (chunk.isEmpty())
+            break;
+        const uint32_t written = files->writeFile(
+                file, reinterpret_cast<const uint8_t*>(chunk.constData()), uint32_t(chunk.size()));
+        if (written != platform::err::kSuccess) {
+            qCritical() << "tarvo extraction failed: writing the new copy failed" << written;
             throw vn_exception(VN_EXTRACT_FAILED);
         }
     }
+    if (carried.error() != QFileDevice::NoError) {
+        qCritical() << "tarvo extraction failed:" << carried.errorString() << carried.error();
+        throw vn_exception(VN_EXTRACT_FAILED);
+    }
+    const uint32_t flushed = files->flushFile(file);
+    files->closeHandle(file);
+    file = platform::kInvalidHandle;
+    if (flushed != platform::err::kSuccess) {
+        qCritical() << "tarvo extraction failed: writing the new copy failed" << flushed;
+        throw vn_exception(VN_EXTRACT_FAILED);
+    }
+
+    const uint32_t moved = files->replaceFile(temporary, target.toStdWString());
+    if (moved != platform::err::kSuccess) {
+        qCritical() << "tarvo extraction failed: replacing" << target << "failed" << moved;
+        throw vn_exception(VN_EXTRACT_FAILED);
+    }
+    discard.dismiss();
 }
 
 bool TarvoManager::isUpdateNeeded(const QString& path)

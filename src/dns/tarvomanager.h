@@ -12,6 +12,8 @@
 
 #include "vnerror.h"
 
+class QFile;
+
 namespace tarvo {
 
 class TarvoManager : public QObject
@@ -49,6 +51,8 @@ private:
     bool isDevBuild(const QString& path, QString& version);
     // Makes an existing installed copy replaceable (clears a read-only attribute).
     void makeReplaceable(const QString& path);
+    // Writes the carried copy to a new file beside `target` and moves it into its place.
+    void replaceWith(QFile& carried, const QString& target);
     bool verifySignature(const QString& path, platform::Handle heldFile);
 
     // Set once the installed copy has been extracted or compared in this run.

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -40,27 +42,15 @@ constexpr int kUsage = 2;
 constexpr int kFailure = 1;
 constexpr int kPinRefused = 126;
 
-#ifdef _WIN32
 std::wstring widen(const std::string& s)
 {
-    if (s.empty())
-        return {};
-    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), nullptr, 0);
-    std::wstring w(size_t(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), int(s.size()), w.data(), n);
-    return w;
+    return platform::fromUtf8(s);
 }
 
 std::string narrow(const std::wstring& w)
 {
-    if (w.empty())
-        return {};
-    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
-    std::string s(size_t(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), int(w.size()), s.data(), n, nullptr, nullptr);
-    return s;
+    return platform::toUtf8(w);
 }
-#endif
 
 std::string knobValue(const std::string& key)
 {
@@ -88,24 +78,7 @@ int finish(int code)
 // One argument as Windows programs split their command line back.
 std::string quote(const std::string& a)
 {
-    if (!a.empty() && a.find_first_of(" \t\n\v\"") == std::string::npos)
-        return a;
-    std::string out = "\"";
-    size_t backslashes = 0;
-    for (char c : a) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == '"')
-            out.append(backslashes * 2 + 1, '\\');
-        else
-            out.append(backslashes, '\\');
-        backslashes = 0;
-        out += c;
-    }
-    out.append(backslashes * 2, '\\');
-    return out + "\"";
+    return narrow(platform::quoteArgument(widen(a)));
 }
 
 std::string ownPath()

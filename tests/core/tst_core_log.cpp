@@ -1,4 +1,5 @@
 // The JSON-lines log: drop rules, escaping, the time member, rotation, threads and shut-down.
+#include "files.h"
 #include "commandlineoptions.h"
 #include "logger.h"
 
@@ -19,26 +20,39 @@
 #include <memory>
 #include <vector>
 
+using tarvo::testsupport::readFile;
+
 namespace {
 
-// Stands for the handler installed before the log's: records what was passed on, and whether
-// logMutex was free at that moment (the log must call it outside its lock).
+// Stands for the handler installed before the log's (Qt's default one in the utility): records
+// the line it would print, formatted through the pattern as the default handler does it, and
+// whether logMutex was free at that moment (the log must call it outside its lock).
 struct Captured
 {
     QtMsgType type;
-    QString text;
+    QByteArray line;
     bool logMutexFree;
+
+    // The "message" member of the line; a null string when the line is no JSON object.
+    QString message() const
+    {
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (!document.isObject())
+            return QString();
+        return document.object().value(QLatin1String("message")).toString();
+    }
 };
 QMutex capturedMutex;
 QList<Captured> captured;
 
-void captureHandler(QtMsgType type, const QMessageLogContext&, const QString& text)
+void captureHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const bool free = logMutex.tryLock();
     if (free)
         logMutex.unlock();
+    const QByteArray line = qFormatLogMessage(type, context, text).toUtf8();
     QMutexLocker lock(&capturedMutex);
-    captured.append({type, text, free});
+    captured.append({type, line, free});
 }
 
 void logAs(QtMsgType type, const QString& text)
@@ -60,14 +74,6 @@ void logAs(QtMsgType type, const QString& text)
         logger.critical("%s", utf8.constData());
         break;
     }
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 // Splits at "\n"; every line must be ended by one.
@@ -103,6 +109,7 @@ private slots:
     void fileCannotBeOpened();
     void threadsNeverInterleave();
     void afterCloseNothingWrittenAndNoWait();
+    void linesBeforeTheFileIsOpen();
     void filterRules();
 
 private:
@@ -188,7 +195,7 @@ void LogTest::dropRules()
     logAs(QtMsgType(type), text);
     logAs(QtInfoMsg, QStringLiteral("marker"));
 
-    const QList<QByteArray> written = lines(readAll(logPath()));
+    const QList<QByteArray> written = lines(readFile(logPath()));
     QList<Captured> passed;
     {
         QMutexLocker lock(&capturedMutex);
@@ -197,7 +204,7 @@ void LogTest::dropRules()
     if (level.isEmpty()) {
         QCOMPARE(written.size(), 1);
         QCOMPARE(passed.size(), 1);
-        QCOMPARE(passed.at(0).text, QStringLiteral("marker"));
+        QCOMPARE(passed.at(0).message(), QStringLiteral("marker"));
         return;
     }
     QCOMPARE(written.size(), 2);
@@ -206,7 +213,9 @@ void LogTest::dropRules()
     QCOMPARE(object.value(QLatin1String("message")).toString(), text);
     QCOMPARE(passed.size(), 2);
     QCOMPARE(int(passed.at(0).type), type);
-    QCOMPARE(passed.at(0).text, text);
+    // What the previous handler prints is the very line in the file.
+    QCOMPARE(passed.at(0).line, written.at(0));
+    QCOMPARE(passed.at(1).line, written.at(1));
     QVERIFY2(passed.at(0).logMutexFree, "the previous handler was called under logMutex");
 }
 
@@ -239,7 +248,7 @@ void LogTest::oneLinePerMessage()
     logAs(QtWarningMsg, text);
     Logger::instance().close();
 
-    const QByteArray data = readAll(logPath());
+    const QByteArray data = readFile(logPath());
     QVERIFY(data.endsWith('\n'));
     QVERIFY2(!data.contains('\r'), "raw carriage return in the file");
     QCOMPARE(data.count('\n'), 1);
@@ -312,7 +321,7 @@ void LogTest::timeOfWrittenLine()
     logAs(QtInfoMsg, QStringLiteral("tick"));
     const QDateTime after = QDateTime::currentDateTime();
 
-    const QJsonObject object = QJsonDocument::fromJson(readAll(logPath())).object();
+    const QJsonObject object = QJsonDocument::fromJson(readFile(logPath())).object();
     const QString text = object.value(QLatin1String("time")).toString();
     QCOMPARE(text.mid(19, 6), offset);
     QCOMPARE(text.size(), 29);
@@ -355,18 +364,18 @@ void LogTest::rotation()
     openLog();
     QCOMPARE(logFilePath, logPath());
     QCOMPARE(prevLogFilePath, prev);
-    QCOMPARE(readAll(prev), QByteArray("kept\n"));
+    QCOMPARE(readFile(prev), QByteArray("kept\n"));
     logAs(QtInfoMsg, QStringLiteral("first run"));
     Logger::instance().close();
-    const QByteArray firstRun = readAll(logPath());
+    const QByteArray firstRun = readFile(logPath());
     QCOMPARE(lines(firstRun).size(), 1);
 
     // The next start copies the log to the previous one and starts empty.
     openLog();
-    QCOMPARE(readAll(prev), firstRun);
-    QCOMPARE(readAll(logPath()), QByteArray());
+    QCOMPARE(readFile(prev), firstRun);
+    QCOMPARE(readFile(logPath()), QByteArray());
     logAs(QtInfoMsg, QStringLiteral("second run"));
-    const QByteArray secondRun = readAll(logPath());
+    const QByteArray secondRun = readFile(logPath());
     QVERIFY(secondRun.contains("second run"));
     QVERIFY(!secondRun.contains("first run"));
 }
@@ -406,7 +415,7 @@ void LogTest::threadsNeverInterleave()
         QVERIFY(thread->wait());
     Logger::instance().close();
 
-    const QList<QByteArray> written = lines(readAll(logPath()));
+    const QList<QByteArray> written = lines(readFile(logPath()));
     QCOMPARE(written.size(), kThreads * kLines);
     QList<int> next(kThreads, 0);
     for (const QByteArray& line : written) {
@@ -429,7 +438,7 @@ void LogTest::afterCloseNothingWrittenAndNoWait()
     openLog();
     logAs(QtInfoMsg, QStringLiteral("before close"));
     Logger::instance().close();
-    const QByteArray closed = readAll(logPath());
+    const QByteArray closed = readFile(logPath());
 
     // While another thread holds logMutex, a late message must neither be written nor wait.
     std::unique_ptr<QThread> late(QThread::create([] { logAs(QtWarningMsg, "late"); }));
@@ -440,9 +449,40 @@ void LogTest::afterCloseNothingWrittenAndNoWait()
     QVERIFY2(finished, "a message after close waited for logMutex");
     late->wait();
 
-    QCOMPARE(readAll(logPath()), closed);
+    QCOMPARE(readFile(logPath()), closed);
     QCOMPARE(captured.size(), 2);
-    QCOMPARE(captured.at(1).text, QStringLiteral("late"));
+    QCOMPARE(captured.at(1).message(), QStringLiteral("late"));
+}
+
+// Before the file is open (and in the update-only mode, which never opens it) the lines that
+// go on are complete log lines too.
+void LogTest::linesBeforeTheFileIsOpen()
+{
+    captured.clear();
+    qInstallMessageHandler(captureHandler);
+    Logger::instance().installMessageHandler();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QMessageLogger().info() << "App version:" << QStringLiteral("1.5.1.1");
+    logAs(QtCriticalMsg, QStringLiteral("tarvo extraction failed: \"x\"\n"));
+    logAs(QtDebugMsg, QStringLiteral("dropped without verbose"));
+
+    QCOMPARE(captured.size(), 2);
+    const QStringList levels{QStringLiteral("info"), QStringLiteral("critical")};
+    const QStringList messages{QStringLiteral("App version: \"1.5.1.1\""),
+                               QStringLiteral("tarvo extraction failed: \"x\"\n")};
+    for (int i = 0; i < 2; ++i) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(captured.at(i).line, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, captured.at(i).line.constData());
+        const QJsonObject object = document.object();
+        QCOMPARE(object.keys().size(), 3);
+        QCOMPARE(object.value(QLatin1String("level")).toString(), levels.at(i));
+        QCOMPARE(object.value(QLatin1String("message")).toString(), messages.at(i));
+        const QDateTime time = Logger::parseTime(object.value(QLatin1String("time")).toString());
+        QVERIFY(time.isValid() && time >= before);
+        QVERIFY(captured.at(i).line.startsWith("{\"level\":"));
+    }
+    QVERIFY(!QFileInfo::exists(logPath()));
 }
 
 void LogTest::filterRules()

@@ -1,5 +1,6 @@
 // The utility as a real process: help and version, the start-up log, its rotation, the
 // update-only mode and the single-instance guard.
+#include "files.h"
 #include "logger.h"
 
 #include <standin/control.h>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+
+using tarvo::testsupport::readFile;
 
 namespace {
 
@@ -85,15 +88,28 @@ private:
     QString m_program;
 };
 
-QByteArray readAll(const QString& path)
+// Every line a complete log line (what the console copy of the log must be).
+bool allLogLines(const QByteArray& text, QByteArray& offending)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(line, &error).object();
+        if (error.error != QJsonParseError::NoError
+            || object.keys() != QStringList{QStringLiteral("level"), QStringLiteral("message"),
+                                             QStringLiteral("time")}
+            || !Logger::parseTime(object.value(QLatin1String("time")).toString()).isValid()) {
+            offending = line;
+            return false;
+        }
+    }
+    return true;
 }
 
 int lineCount(const QString& path)
 {
-    return int(readAll(path).count('\n'));
+    return int(readFile(path).count('\n'));
 }
 
 // Ends a running utility (it waits in its event loop for the user) once its start is logged.
@@ -202,7 +218,15 @@ void ProcessTest::startLines()
         lineCount(machine.logPath()) >= 6 || process->state() == QProcess::NotRunning, 60000);
     stop(*process);
 
-    const QByteArray data = readAll(machine.logPath());
+    const QByteArray data = readFile(machine.logPath());
+    // The console gets the same lines as the file.
+    const QByteArray console = process->readAllStandardError();
+    QByteArray offending;
+    QVERIFY2(allLogLines(console, offending), offending.constData());
+    const QList<QByteArray> consoleLines = console.split('\n');
+    for (const QByteArray& line : data.split('\n').mid(0, 6))
+        QVERIFY2(consoleLines.contains(line), line.constData());
+
     QVERIFY2(!data.contains('\r'), "line endings must be \"\\n\" alone");
     const QList<QByteArray> lines = data.split('\n');
     QVERIFY2(lines.size() > 6, data.constData());
@@ -236,21 +260,21 @@ void ProcessTest::secondStartRotatesLog()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("{\"level\":\"info\",\"time\":\"\",\"message\":\"older\"}\n");
     }
-    const QByteArray older = readAll(machine.prevLogPath());
+    const QByteArray older = readFile(machine.prevLogPath());
 
     auto first = machine.start();
     QTRY_VERIFY_WITH_TIMEOUT(lineCount(machine.logPath()) >= 6, 60000);
     stop(*first);
-    const QByteArray firstLog = readAll(machine.logPath());
-    QCOMPARE(readAll(machine.prevLogPath()), older);
+    const QByteArray firstLog = readFile(machine.logPath());
+    QCOMPARE(readFile(machine.prevLogPath()), older);
 
     // The first run's log stays in place until the second start copies it away.
     auto second = machine.start();
-    QTRY_COMPARE_WITH_TIMEOUT(readAll(machine.prevLogPath()), firstLog, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(machine.prevLogPath()), firstLog, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(lineCount(machine.logPath()) >= 6, 60000);
     stop(*second);
-    QCOMPARE(readAll(machine.prevLogPath()), firstLog);
-    const QByteArray secondLog = readAll(machine.logPath());
+    QCOMPARE(readFile(machine.prevLogPath()), firstLog);
+    const QByteArray secondLog = readFile(machine.logPath());
     QVERIFY(secondLog.startsWith("{\"level\":\"info\""));
     QVERIFY(secondLog != firstLog);
 }
@@ -278,6 +302,11 @@ void ProcessTest::updateOnlyMode()
 
     const Machine::Result result = machine.run({option});
     QCOMPARE(result.exitCode, exitCode);
+    // Without a log file the console still gets complete log lines.
+    QByteArray offending;
+    QVERIFY2(allLogLines(result.err, offending), offending.constData());
+    if (blocked)
+        QVERIFY2(result.err.contains("tarvo extraction failed"), result.err.constData());
     QCOMPARE(QFileInfo(daemon).isFile(), !blocked);
     if (!blocked)
         QVERIFY(QFileInfo(daemon).size() > 0);
@@ -305,7 +334,7 @@ void ProcessTest::secondInstance()
     QVERIFY(machine.isValid());
     auto first = machine.start();
     QTRY_VERIFY_WITH_TIMEOUT(lineCount(machine.logPath()) >= 6, 60000);
-    const QByteArray firstStart = readAll(machine.logPath()).split('\n').value(0);
+    const QByteArray firstStart = readFile(machine.logPath()).split('\n').value(0);
     platform::standin::clearJournal();
 
     const Machine::Result second = machine.run({});
@@ -316,7 +345,7 @@ void ProcessTest::secondInstance()
     QCOMPARE(second.exitCode, 0);
     // The second start opened no log: the first run's log was neither rotated nor restarted.
     QVERIFY(!QFileInfo::exists(machine.prevLogPath()));
-    QCOMPARE(readAll(machine.logPath()).split('\n').value(0), firstStart);
+    QCOMPARE(readFile(machine.logPath()).split('\n').value(0), firstStart);
 
     QStringList boxes;
     for (const std::string& line : platform::standin::journal()) {

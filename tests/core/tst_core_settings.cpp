@@ -1,5 +1,6 @@
 // The settings store: file location, accessors with their fallbacks to the registry values of
 // an earlier version, the migration from the executable's folder, and damaged files.
+#include "files.h"
 #include "settingsstore.h"
 #include "testmain.h"
 #include "utilities.h"
@@ -18,6 +19,8 @@
 #include <memory>
 
 using namespace tarvo;
+
+using tarvo::testsupport::readFile;
 
 namespace {
 
@@ -44,12 +47,6 @@ bool putLegacyValue(const std::wstring& name, const QString& value)
         uint32_t(text.size() * sizeof(char16_t)));
     platform::current().registry->closeKey(key);
     return result == platform::err::kSuccess;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool writeAll(const QString& path, const QByteArray& data)
@@ -342,11 +339,11 @@ void SettingsTest::migrate()
 
     QCOMPARE(QFileInfo::exists(iniPath()), !expected.isNull());
     if (!expected.isNull())
-        QCOMPARE(readAll(iniPath()), expected);
+        QCOMPARE(readFile(iniPath()), expected);
     // The old file stays as it was, and nothing is ever written back to its folder.
     QCOMPARE(QFileInfo::exists(oldIniPath()), !oldFile.isNull());
     if (!oldFile.isNull())
-        QCOMPARE(readAll(oldIniPath()), oldFile);
+        QCOMPARE(readFile(oldIniPath()), oldFile);
     if (expected == oldFile && !oldFile.isNull())
         QCOMPARE(SettingsStore::resolverId(), QStringLiteral("Old-1"));
 }
@@ -409,7 +406,7 @@ void SettingsTest::damagedFileLosesNothing()
     SettingsStore::migrate();
 
     QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner));
-    const QByteArray after = readAll(iniPath());
+    const QByteArray after = readFile(iniPath());
     if (untouched)
         QCOMPARE(after, file);
     if (after == file)
@@ -455,12 +452,12 @@ void SettingsTest::unusableFile()
     QCOMPARE(SettingsStore::clientName(), QStringLiteral("old-pc"));
 
     if (folderIsFile) {
-        QCOMPARE(readAll(dataFolder()), QByteArray("not a folder"));
+        QCOMPARE(readFile(dataFolder()), QByteArray("not a folder"));
     } else {
         QVERIFY(QFileInfo(iniPath()).isDir());
         QVERIFY(QFileInfo::exists(iniPath() + QStringLiteral("/inside")));
     }
-    QCOMPARE(readAll(oldIniPath()), QByteArray("[General]\nclientName=old\n"));
+    QCOMPARE(readFile(oldIniPath()), QByteArray("[General]\nclientName=old\n"));
 }
 
 BREVANE_TEST_MAIN(SettingsTest)

@@ -30,14 +30,36 @@ private slots:
                           "\\\"1234\\\"}\",\"code\":1}}");
         QTest::newRow("twice") << QByteArray(
             R"({"deactivation_pin":"1234","r":{"deactivation_pin":"1234"}})");
+
+        // The name spelled with JSON escapes is the same member.
+        QTest::newRow("escaped underscore")
+            << QByteArray("{\"body\":{\"resolver\":{\"deactivation\\u005fpin\":\"1234\"}}}");
+        QTest::newRow("escaped first letter") << QByteArray("{\"\\u0064eactivation_pin\":1234}");
+        QTest::newRow("upper-case hex") << QByteArray("{\"deactivation\\u005Fpin\":\"1234\"}");
+        QByteArray everyLetter = "{\"";
+        for (const char c : QByteArray("deactivation_pin"))
+            everyLetter += "\\u00" + QByteArray::number(uchar(c), 16);
+        everyLetter += "\":\"1234\"}";
+        QTest::newRow("every letter escaped") << everyLetter;
+        QTest::newRow("escaped, malformed") << QByteArray("{\"deactivation\\u005fpin\": \"1234\", ");
+        QTest::newRow("escaped, cut off") << QByteArray("{\"deactivation\\u005fpin\":\"12");
+        QTest::newRow("escaped inside a string value")
+            << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation\\\\u005fpin\\\":"
+                          "\\\"1234\\\"}\",\"code\":1}}");
+        QTest::newRow("escaped inside a string value, malformed")
+            << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation\\\\u005fpin\\\":"
+                          "\\\"1234\\\"\",\"code\":1}}");
+        QTest::newRow("escaped value") << QByteArray("{\"deactivation_pin\":\"\\u0031\\u0032\\u0033\\u0034\"}");
     }
     void masksThePin()
     {
         QFETCH(QByteArray, body);
         const QString logged = maskedApiBody(body);
         QVERIFY2(!logged.contains(QStringLiteral("1234")), qPrintable(logged));
+        QVERIFY2(!logged.contains(QStringLiteral("u0031")), qPrintable(logged));
         QVERIFY2(logged.contains(QStringLiteral("****")), qPrintable(logged));
-        QVERIFY(logged.contains(QStringLiteral("deactivation_pin")));
+        // The member stays in sight, in the spelling it came in when the text is no JSON.
+        QVERIFY(logged.contains(QStringLiteral("deactivation")));
     }
 
     void leavesOtherBodiesAlone_data()

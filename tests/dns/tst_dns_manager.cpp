@@ -1,8 +1,10 @@
 // The DNS manager end to end: its requests go to a stand-in service on 127.0.0.1 through the
 // production network code, its daemon tasks extract and run the stand-in daemon on the
 // stand-in machine. Every request must be answered by exactly one signal.
+#include "answerrecorder.h"
 #include "commandlineoptions.h"
 #include "dnsmanager.h"
+#include "files.h"
 #include "legacymachine.h"
 #include "logcapture.h"
 #include "serviceendpoints.h"
@@ -16,8 +18,13 @@
 #include <platform/platform.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrlQuery>
 #include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,15 +36,11 @@ Q_DECLARE_METATYPE(tarvo::testsupport::CannedAnswer)
 
 namespace {
 
-const QByteArray kValidProfile =
-    R"({"success":true,"body":{"resolver":{"id":"abc"},"type":"pro"}})";
-const QByteArray kPinProfile =
-    R"({"success":true,"body":{"resolver":{"id":"abc","deactivation_pin":"98765"},"type":"pro"}})";
-const QByteArray kFreeProfile =
-    R"({"success":true,"body":{"resolver":{"id":"abc"},"type":"FREE"}})";
-const QByteArray kUntypedProfile = R"({"success":true,"body":{"resolver":{}}})";
-const QByteArray kInvalidId =
-    R"({"success":false,"error":{"message":"INVALID CONFIGURATION CODE","code":1}})";
+QByteArray validProfile() { return fixture(QStringLiteral("profile.json")); }
+QByteArray pinProfile() { return fixture(QStringLiteral("profile_pin.json")); }
+QByteArray freeProfile() { return fixture(QStringLiteral("profile_free.json")); }
+QByteArray untypedProfile() { return fixture(QStringLiteral("profile_untyped.json")); }
+QByteArray invalidIdAnswer() { return fixture(QStringLiteral("invalid_resolver_id.json")); }
 
 // The resolver refuses names over 253 characters before it asks any server, so this host is
 // "not found" without a packet leaving the machine.
@@ -49,61 +52,23 @@ QString unresolvableUrl()
 }
 
 // Every answering signal of one manager, with the state the manager had when it was emitted.
-class Answers : public QObject
+class Answers : public AnswerRecorder
 {
 public:
-    struct Answer
+    explicit Answers(DnsManager& manager) : AnswerRecorder(&manager)
     {
-        QString signal;
-        QString text; // the error text, or the reported state's number
-        DnsState stateAtEmission;
-    };
-
-    explicit Answers(DnsManager& manager) : manager(manager)
-    {
-        connect(&manager, &DnsManager::isConfiguredResult, this, [this](DnsState s) {
-            add(QStringLiteral("isConfiguredResult"), QString::number(s));
-        });
-        connect(&manager, &DnsManager::dnsConfigured, this,
-                [this] { add(QStringLiteral("dnsConfigured")); });
-        connect(&manager, &DnsManager::dnsConfigureError, this,
-                [this](const QString& e) { add(QStringLiteral("dnsConfigureError"), e); });
-        connect(&manager, &DnsManager::dnsRestored, this,
-                [this] { add(QStringLiteral("dnsRestored")); });
-        connect(&manager, &DnsManager::dnsRestoreError, this,
-                [this](const QString& e) { add(QStringLiteral("dnsRestoreError"), e); });
-        connect(&manager, &DnsManager::invalidResolverId, this,
-                [this] { add(QStringLiteral("invalidResolverId")); });
-        connect(&manager, &DnsManager::pinRequired, this,
-                [this] { add(QStringLiteral("pinRequired")); });
+        record(&manager, &DnsManager::isConfiguredResult, "isConfiguredResult");
+        record(&manager, &DnsManager::dnsConfigured, "dnsConfigured");
+        record(&manager, &DnsManager::dnsConfigureError, "dnsConfigureError");
+        record(&manager, &DnsManager::dnsRestored, "dnsRestored");
+        record(&manager, &DnsManager::dnsRestoreError, "dnsRestoreError");
+        record(&manager, &DnsManager::invalidResolverId, "invalidResolverId");
+        record(&manager, &DnsManager::pinRequired, "pinRequired");
+        setStateProbe([&manager] { return int(manager.state()); });
     }
 
-    // Waits for the next answer; then lets pending work run a little, so a second answer to
-    // the same request would be seen.
-    bool next(Answer& answer, int timeoutMs = 120000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (list.size() <= taken && !deadline.hasExpired())
-            QTest::qWait(5);
-        if (list.size() <= taken)
-            return false;
-        settle();
-        answer = list.at(taken++);
-        return true;
-    }
-
-    void settle() { QTest::qWait(150); }
-    int pending() const { return int(list.size()) - taken; }
-
-private:
-    void add(const QString& signal, const QString& text = QString())
-    {
-        list.append({signal, text, manager.state()});
-    }
-
-    DnsManager& manager;
-    QList<Answer> list;
-    int taken = 0;
+    // The next answer, once the manager's tasks and replies have all ended.
+    bool next(Answer& answer, int timeoutMs = 120000) { return take(answer, timeoutMs); }
 };
 
 } // namespace
@@ -132,7 +97,7 @@ class TestDnsManager : public QObject
     }
 
     // A manager in kConfiguredByApp, through a real configuration.
-    bool configure(DnsManager& manager, Answers& answers, const QByteArray& profile = kValidProfile)
+    bool configure(DnsManager& manager, Answers& answers, const QByteArray& profile = validProfile())
     {
         service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(profile));
         manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
@@ -171,7 +136,7 @@ private slots:
         CommandLineOptions::verbose = false;
         QFile::remove(SettingsStore::filePath());
         service->clearRequests();
-        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kValidProfile));
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(validProfile()));
         service->setAnswer(QStringLiteral("/ip"), CannedAnswer::json("203.0.113.9"));
         useService(*service);
     }
@@ -216,7 +181,7 @@ private slots:
         const QString fallback =
             QStringLiteral("The 'error' object is missing or incorrectly formatted");
         QTest::newRow("404, invalid ID in capitals")
-            << CannedAnswer::json(kInvalidId, 404) << "invalidResolverId" << QString();
+            << CannedAnswer::json(invalidIdAnswer(), 404) << "invalidResolverId" << QString();
         QTest::newRow("200, invalid ID")
             << CannedAnswer::json(
                    R"({"success":false,"error":{"message":"invalid configuration code","code":"x"}})")
@@ -249,7 +214,7 @@ private slots:
         QTest::newRow("no resolver")
             << CannedAnswer::json(R"({"success":true,"body":{"type":"pro"}})")
             << "dnsConfigureError" << apiError;
-        QTest::newRow("HTTP 500") << CannedAnswer::json(kValidProfile, 500) << "dnsConfigureError"
+        QTest::newRow("HTTP 500") << CannedAnswer::json(validProfile(), 500) << "dnsConfigureError"
                                   << general;
         QTest::newRow("connection closed")
             << CannedAnswer::close() << "dnsConfigureError" << general;
@@ -273,7 +238,7 @@ private slots:
         QCOMPARE(a.signal, signal);
         if (!text.isNull())
             QCOMPARE(a.text, text);
-        QCOMPARE(a.stateAtEmission, kError); // set before the signal
+        QCOMPARE(DnsState(a.stateAtEmission), kError); // set before the signal
         QCOMPARE(answers.pending(), 0);
         QCOMPARE(manager.state(), kError);
         QVERIFY(journal(QStringLiteral("launch")).isEmpty());
@@ -312,7 +277,7 @@ private slots:
     {
         StandinService https(StandinService::Transport::Https);
         QVERIFY2(https.start(), qPrintable(https.errorString()));
-        https.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kValidProfile));
+        https.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(validProfile()));
         https.setAnswer(QStringLiteral("/ip"), CannedAnswer::json("ok"));
         useService(https);
 
@@ -335,8 +300,8 @@ private slots:
     {
         QTest::addColumn<CannedAnswer>("answer");
         QTest::addColumn<QString>("signal");
-        QTest::newRow("valid profile") << CannedAnswer::json(kValidProfile) << "";
-        QTest::newRow("invalid ID") << CannedAnswer::json(kInvalidId, 404) << "invalidResolverId";
+        QTest::newRow("valid profile") << CannedAnswer::json(validProfile()) << "";
+        QTest::newRow("invalid ID") << CannedAnswer::json(invalidIdAnswer(), 404) << "invalidResolverId";
         QTest::newRow("service message")
             << CannedAnswer::json(R"({"success":false,"error":{"message":"No","code":7}})")
             << "dnsConfigureError";
@@ -353,8 +318,7 @@ private slots:
         manager.configureDns(QStringLiteral("abc"), QStringLiteral("pc"));
         if (signal.isEmpty()) {
             QVERIFY(sent.wait(30000));
-            answers.settle();
-            answers.settle();
+            QVERIFY(answers.settle());
             QCOMPARE(answers.pending(), 0);
             QCOMPARE(manager.state(), kNone);
             QVERIFY(journal(QStringLiteral("launch")).isEmpty());
@@ -372,10 +336,10 @@ private slots:
     {
         DnsManager manager;
         Answers answers(manager);
-        const QList<QPair<QByteArray, QString>> steps {{kUntypedProfile, "--vn=abc/my-pc"},
-                                                       {kFreeProfile, "--vn=abc"},
-                                                       {kUntypedProfile, "--vn=abc"},
-                                                       {kValidProfile, "--vn=abc/my-pc"}};
+        const QList<QPair<QByteArray, QString>> steps {{untypedProfile(), "--vn=abc/my-pc"},
+                                                       {freeProfile(), "--vn=abc"},
+                                                       {untypedProfile(), "--vn=abc"},
+                                                       {validProfile(), "--vn=abc/my-pc"}};
         LogCapture log;
         for (const auto& [profile, vn] : steps) {
             clearJournal();
@@ -392,16 +356,20 @@ private slots:
     {
         QTest::addColumn<QString>("resolverId");
         QTest::addColumn<QString>("clientName");
+        QTest::addColumn<QString>("sentName");
         QTest::newRow("empty resolver ID") << ""
+                                           << "pc"
                                            << "pc";
         QTest::newRow("delimiters in the values") << "a&uid=b"
-                                                  << "x&client_id=y+z#w %41 \u00e4";
+                                                  << "x&client_id=y+z#w %41 \u00e4"
+                                                  << "xclientidyzw-41-";
     }
     void queryItems()
     {
         QFETCH(QString, resolverId);
         QFETCH(QString, clientName);
-        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kInvalidId, 404));
+        QFETCH(QString, sentName);
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::json(invalidIdAnswer(), 404));
         DnsManager manager;
         Answers answers(manager);
         manager.configureDns(resolverId, clientName);
@@ -409,7 +377,57 @@ private slots:
         const auto requests = service->requests(QStringLiteral("/utility"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].query.queryItems(QUrl::FullyDecoded),
-                 (QList<QPair<QString, QString>> {{"uid", resolverId}, {"client_id", clientName}}));
+                 (QList<QPair<QString, QString>> {{"uid", resolverId}, {"client_id", sentName}}));
+    }
+
+    // The service and the daemon get one and the same name: the typed one, cleaned once.
+    void serviceAndDaemonGetTheSameName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent"); // empty: no "client_id", no "/" part
+        QTest::newRow("plain") << "office-pc" << "office-pc";
+        QTest::newRow("blanks and punctuation") << "Anna's PC (home)" << "Annas-PC-home";
+        QTest::newRow("outside ASCII") << QStringLiteral("B\u00fcro 2") << "Bro-2";
+        QTest::newRow("nothing left") << "\u00e4\u00f6#" << "";
+    }
+    void serviceAndDaemonGetTheSameName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        DnsManager manager;
+        Answers answers(manager);
+        manager.configureDns(QStringLiteral("abc"), typed);
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+        const QUrlQuery query = service->requests(QStringLiteral("/utility")).value(0).query;
+        QCOMPARE(query.hasQueryItem(QStringLiteral("client_id")), !sent.isEmpty());
+        QCOMPARE(query.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded), sent);
+        const QString vn =
+            launchParameters(QStringLiteral("/tarvo.exe")).value(0).section(' ', 1, 1);
+        QCOMPARE(vn, sent.isEmpty() ? QStringLiteral("--vn=abc") : "--vn=abc/" + sent);
+        // The name is stored as typed.
+        QCOMPARE(SettingsStore::clientName(), typed);
+    }
+
+    // A settings file that cannot be written safely keeps its old name, but the configuration
+    // uses the name the user typed.
+    void damagedSettingsStillUseTheTypedName()
+    {
+        const QByteArray damaged("[Preferences\n\x01\xff\n[General]\nclientName=old-name\n");
+        QVERIFY(QDir().mkpath(QFileInfo(SettingsStore::filePath()).path()));
+        QVERIFY(writeFile(SettingsStore::filePath(), damaged));
+        LogCapture log;
+        DnsManager manager;
+        Answers answers(manager);
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("typed-name"));
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+        QCOMPARE(service->requests(QStringLiteral("/utility"))
+                         .value(0)
+                         .query.queryItemValue(QStringLiteral("client_id")),
+                 QStringLiteral("typed-name"));
+        QCOMPARE(launchParameters(QStringLiteral("/tarvo.exe")).value(0).section(' ', 1, 1),
+                 QStringLiteral("--vn=abc/typed-name"));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("setClientName")));
+        QCOMPARE(readFile(SettingsStore::filePath()), damaged);
     }
 
     void stateQuery_data()
@@ -478,7 +496,7 @@ private slots:
         {
             DnsManager manager;
             Answers answers(manager);
-            QVERIFY(configure(manager, answers, kPinProfile));
+            QVERIFY(configure(manager, answers, pinProfile()));
             setKnob(QStringLiteral("daemon.pin"), QStringLiteral("4321"));
             service->clearRequests();
             manager.restore(QStringLiteral("abc"), QStringLiteral("4321"));
@@ -507,7 +525,7 @@ private slots:
     {
         DnsManager manager;
         Answers answers(manager);
-        QVERIFY(configure(manager, answers, kPinProfile));
+        QVERIFY(configure(manager, answers, pinProfile()));
         setKnob(QStringLiteral("daemon.pin"), QStringLiteral("98765"));
         service->clearRequests();
 
@@ -531,15 +549,52 @@ private slots:
     }
 
     // The PIN check never fails the restore: it ends in a stop without PIN.
+    // The configuration's profile request and the IP verification wait 30 seconds, the PIN
+    // check before a restore 10: read off the requests in flight, scaled down alike.
+    void transferTimeoutsOfTheRequests()
+    {
+        useService(*service, 3000);
+        DnsManager manager;
+        Answers answers(manager);
+        QVERIFY(configure(manager, answers));
+        auto timeoutInFlight = [&manager](const QString& path) {
+            for (const QNetworkReply* reply : manager.findChildren<QNetworkReply*>()) {
+                if (!reply->isFinished() && reply->url().path() == path)
+                    return reply->request().transferTimeout();
+            }
+            return -1;
+        };
+
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::held(pinProfile()));
+        manager.restore(QStringLiteral("abc"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 1000, 30000);
+        service->release(QStringLiteral("/utility"));
+        EXPECT_ANSWER(answers, "pinRequired", QString());
+
+        service->setAnswer(QStringLiteral("/utility"), CannedAnswer::held(validProfile()));
+        manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 3000, 30000);
+        service->release(QStringLiteral("/utility"));
+        EXPECT_ANSWER(answers, "dnsConfigured", QString());
+
+        manager.restore(QString(), QStringLiteral("1"));
+        EXPECT_ANSWER(answers, "dnsRestored", QString());
+        service->setAnswer(QStringLiteral("/ip"), CannedAnswer::held("203.0.113.9"));
+        manager.isConfigured();
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/ip")), 3000, 30000);
+        service->release(QStringLiteral("/ip"));
+        EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByUser));
+    }
+
     void pinCheckFailuresStopWithoutPin_data()
     {
         QTest::addColumn<CannedAnswer>("answer");
         QTest::addColumn<bool>("daemonWantsPin");
         QTest::addColumn<QString>("signal");
         QTest::newRow("profile without PIN")
-            << CannedAnswer::json(kValidProfile) << false << "dnsRestored";
-        QTest::newRow("success false") << CannedAnswer::json(kInvalidId) << false << "dnsRestored";
-        QTest::newRow("404") << CannedAnswer::json(kPinProfile, 404) << false << "dnsRestored";
+            << CannedAnswer::json(validProfile()) << false << "dnsRestored";
+        QTest::newRow("success false") << CannedAnswer::json(invalidIdAnswer()) << false << "dnsRestored";
+        QTest::newRow("404") << CannedAnswer::json(pinProfile(), 404) << false << "dnsRestored";
         QTest::newRow("malformed") << CannedAnswer::json("{") << false << "dnsRestored";
         QTest::newRow("connection closed") << CannedAnswer::close() << false << "dnsRestored";
         QTest::newRow("time-out") << CannedAnswer::never() << false << "dnsRestored";
@@ -692,10 +747,12 @@ private slots:
         manager.isConfigured();
         QTRY_VERIFY_WITH_TIMEOUT(!service->requests(QStringLiteral("/ip")).isEmpty(), 30000);
 
+        answers.setHeldPath(QStringLiteral("/ip"));
         manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
         EXPECT_ANSWER(answers, "dnsConfigured", QString());
         QCOMPARE(manager.state(), kConfiguredByApp);
 
+        answers.setHeldPath(QString());
         service->release(QStringLiteral("/ip"));
         EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByApp));
         QCOMPARE(manager.state(), kConfiguredByApp);
@@ -711,7 +768,7 @@ private slots:
         LogCapture log;
         DnsManager manager;
         Answers answers(manager);
-        QVERIFY(configure(manager, answers, kPinProfile));
+        QVERIFY(configure(manager, answers, pinProfile()));
         const QStringList info = log.texts(QtInfoMsg).filter(QStringLiteral("\"resolver\""));
         QCOMPARE(info.size(), 1);
         QVERIFY(info[0].startsWith(QStringLiteral("{\"resolver\":")));

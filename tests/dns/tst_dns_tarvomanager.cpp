@@ -3,6 +3,7 @@
 // through the stand-in shell, and registers the stand-in service "tarvo".
 #include "commandlineoptions.h"
 #include "constants.h"
+#include "files.h"
 #include "logcapture.h"
 #include "logger.h"
 #include "settingsstore.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -38,6 +40,14 @@ QByteArray sha1Of(const QString& path)
 QString daemonFile()
 {
     return appDirPath() + QStringLiteral("/tarvo.exe");
+}
+
+// The daemon's name and anything an update may have left beside it.
+QStringList leftInAppFolder()
+{
+    return QDir(appDirPath()).entryList({QStringLiteral("tarvo.exe*")},
+                                        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System
+                                            | QDir::NoDotAndDotDot);
 }
 
 int countOf(const QStringList& lines, const QString& part)
@@ -108,6 +118,28 @@ public:
     {
         return real.openFileExclusiveRead(path, file);
     }
+    uint32_t fileAttributes(const std::wstring& path, uint32_t& attributes) override
+    {
+        return real.fileAttributes(path, attributes);
+    }
+    uint32_t setFileAttributes(const std::wstring& path, uint32_t attributes) override
+    {
+        return real.setFileAttributes(path, attributes);
+    }
+    uint32_t createNewFile(const std::wstring& path, platform::Handle& file) override
+    {
+        return real.createNewFile(path, file);
+    }
+    uint32_t writeFile(platform::Handle file, const uint8_t* data, uint32_t size) override
+    {
+        return real.writeFile(file, data, size);
+    }
+    uint32_t flushFile(platform::Handle file) override { return real.flushFile(file); }
+    uint32_t replaceFile(const std::wstring& source, const std::wstring& target) override
+    {
+        return real.replaceFile(source, target);
+    }
+    uint32_t deleteFile(const std::wstring& path) override { return real.deleteFile(path); }
 };
 
 } // namespace
@@ -605,19 +637,54 @@ private slots:
         QCOMPARE(manager.logPath(true), appDirPath() + QStringLiteral("/tarvo.log.1"));
     }
 
-    void updateReplacesThroughATemporaryFile()
+    // Windows refuses to replace a read-only file for every user, administrators included; the
+    // update clears the attribute first and moves a complete new copy into place.
+    void updateReplacesAReadOnlyCopy()
     {
         QVERIFY(installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("1.0.0.0")));
-        QVERIFY(
-            QFile::setPermissions(daemonFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        platform::Processes* files = platform::current().processes;
+        uint32_t attributes = 0;
+        QCOMPARE(files->fileAttributes(daemonFile().toStdWString(), attributes), 0u);
+        QCOMPARE(files->setFileAttributes(daemonFile().toStdWString(),
+                                          attributes | platform::file::kReadOnly),
+                 0u);
+
         TarvoManager manager;
         QCOMPARE(manager.update(), 0);
         QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
         QVERIFY(QFileInfo(daemonFile()).isExecutable());
-        const QStringList left =
-            QDir(appDirPath())
-                .entryList({QStringLiteral("tarvo.exe*")}, QDir::Files | QDir::Hidden);
-        QCOMPARE(left, QStringList {QStringLiteral("tarvo.exe")});
+        QCOMPARE(leftInAppFolder(), QStringList{QStringLiteral("tarvo.exe")});
+    }
+
+    // A link planted at the installed copy's place is replaced itself; the file it pointed to
+    // is never written.
+    void updateReplacesALinkNotItsTarget()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.dll"));
+        QVERIFY(writeFile(victim, "not to be overwritten"));
+        QVERIFY(QFile::link(victim, daemonFile()));
+
+        TarvoManager manager;
+        QCOMPARE(manager.update(), 0);
+        QVERIFY(!QFileInfo(daemonFile()).isSymLink());
+        QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
+        QCOMPARE(readFile(victim), QByteArray("not to be overwritten"));
+        QCOMPARE(leftInAppFolder(), QStringList{QStringLiteral("tarvo.exe")});
+    }
+
+    // A copy that cannot be moved into place leaves the folder as it was.
+    void failedUpdateLeavesNoTemporaryFile()
+    {
+        QVERIFY(QDir(appDirPath()).mkdir(kTarvoFileName));
+        LogCapture log;
+        TarvoManager manager;
+        QCOMPARE(manager.update(), int(VN_EXTRACT_FAILED));
+        QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("tarvo extraction failed")));
+        QCOMPARE(leftInAppFolder(), QStringList{QStringLiteral("tarvo.exe")});
+        QVERIFY(QFileInfo(daemonFile()).isDir());
+        QVERIFY(QDir(appDirPath()).rmdir(kTarvoFileName));
     }
 
     // A verbose stop with a PIN writes the PIN nowhere in the application log.

@@ -2,6 +2,7 @@
 // daemon questions that only state 2 may ask, the resolver ID in use and the clipboard watch.
 // The manager underneath is the real one, on the stand-in machine, with the stand-in service
 // on 127.0.0.1.
+#include "files.h"
 #include "constants.h"
 #include "engine.h"
 #include "enginetestaccess.h"
@@ -32,9 +33,6 @@ using namespace tarvo::testsupport;
 namespace {
 
 constexpr int kWaitMs = 30000;
-
-const QByteArray kValidProfile
-        = R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
 
 // How the IP-verification request ends.
 enum class Verify { User, Error, HostNotFound };
@@ -74,7 +72,7 @@ class TestEngine : public QObject {
         ServiceEndpoints::setForTesting(endpoints);
         service.setAnswer(QStringLiteral("/ip"),
                           how == Verify::Error ? CannedAnswer::json("busy", 500)
-                                               : CannedAnswer::json(R"({"ip":"127.0.0.1"})"));
+                                               : CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
     }
 
     // Runs one state query through the manager and waits for its answer.
@@ -128,7 +126,7 @@ private slots:
     {
         resetMachine();
         QFile::remove(SettingsStore::filePath());
-        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kValidProfile));
+        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
         service.clearRequests();
         verifyBy(Verify::HostNotFound);
         engine = std::make_unique<Engine>();

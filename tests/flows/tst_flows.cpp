@@ -3,10 +3,12 @@
 // the real extraction path (an elevated second run of this executable with "--update-tarvo")
 // and run as a real process, and the stand-in service on 127.0.0.1. Every test function starts
 // from a clean machine.
+#include "answerrecorder.h"
 #include "commandlineoptions.h"
 #include "constants.h"
 #include "engine.h"
 #include "enginetestaccess.h"
+#include "files.h"
 #include "legacy/legacyappsupport.h"
 #include "legacymachine.h"
 #include "logcapture.h"
@@ -36,9 +38,6 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 
-const QByteArray kProfile = R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
-const QByteArray kProfileWithPin
-        = R"({"success":true,"body":{"resolver":{"name":"home","deactivation_pin":"x"},"type":"pro"}})";
 
 const QString kGeneralText = QStringLiteral(
         "An unexpected application error occurred. Please see the log for details.");
@@ -70,9 +69,9 @@ bool nativeModeKeyPresent()
 }
 
 // Every answer the Engine can give, recorded in order.
-class Answers : public QObject {
+class Answers : public AnswerRecorder {
 public:
-    explicit Answers(Engine* engine)
+    explicit Answers(Engine* engine) : AnswerRecorder(engine)
     {
         record(engine, &Engine::dnsConfigured, "dnsConfigured");
         record(engine, &Engine::dnsConfigureError, "dnsConfigureError");
@@ -84,43 +83,6 @@ public:
         record(engine, &Engine::pinRequired, "pinRequired");
         record(engine, &Engine::dnsUnexpectedlyRestored, "dnsUnexpectedlyRestored");
         record(engine, &Engine::clipboardDataChanged, "clipboardDataChanged");
-    }
-
-    // "name" or "name: argument", in the order they came.
-    QStringList list;
-
-    // Waits for the next answer, then lets every task and reply still under way finish, so a
-    // second answer to the same request would be in the list too.
-    QString next()
-    {
-        const int before = list.size();
-        QElapsedTimer waited;
-        waited.start();
-        while (list.size() <= before && waited.elapsed() < kWaitMs)
-            QTest::qWait(10);
-        settle();
-        return list.size() > before ? list.at(before) : QStringLiteral("(no answer)");
-    }
-    QStringList since(int index) const { return list.mid(index); }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QThreadPool::globalInstance()->waitForDone();
-            QTest::qWait(50);
-        }
-    }
-
-private:
-    template <typename Signal> void record(Engine* engine, Signal signal, const char* name)
-    {
-        const QString label = QString::fromLatin1(name);
-        connect(engine, signal, this, [this, label](auto... args) {
-            QStringList parts;
-            (parts << ... << QVariant::fromValue(args).toString());
-            list << (parts.isEmpty() ? label
-                                     : label + QStringLiteral(": ") + parts.join(QLatin1Char(',')));
-        });
     }
 };
 
@@ -198,7 +160,7 @@ class TestFlows : public QObject {
     bool clipboardWatched()
     {
         static int serial = 0;
-        const int before = answers->list.size();
+        const int before = answers->count();
         const QString text = QStringLiteral("clip-%1").arg(++serial);
         QGuiApplication::clipboard()->setText(text);
         QCoreApplication::processEvents();
@@ -212,7 +174,8 @@ class TestFlows : public QObject {
         QSignalSpy answered(&manager(), &DnsManager::isConfiguredResult);
         if (!answered.wait(kWaitMs))
             return QStringLiteral("(no state answer)");
-        Answers::settle();
+        if (!answers->settle())
+            return QStringLiteral("(still busy)");
         return QString::number(answered.at(0).at(0).toInt());
     }
 
@@ -240,8 +203,8 @@ private slots:
         resetMachine();
         QVERIFY(!QFile::exists(daemonPath()));
         QFile::remove(SettingsStore::filePath());
-        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kProfile));
-        service.setAnswer(QStringLiteral("/ip"), CannedAnswer::json(R"({"ip":"127.0.0.1"})"));
+        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(fixture(QStringLiteral("profile.json"))));
+        service.setAnswer(QStringLiteral("/ip"), CannedAnswer::json(fixture(QStringLiteral("verify_ip.json"))));
         service.clearRequests();
         verifyHostMissing(true);
         CommandLineOptions::verbose = false;
@@ -269,9 +232,9 @@ private slots:
         QTest::addColumn<bool>("daemonInstalled"); // a genuine copy is next to the utility already
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("success") << 200 << kProfile << QStringList() << false << "dnsConfigured";
+        QTest::newRow("success") << 200 << fixture(QStringLiteral("profile.json")) << QStringList() << false << "dnsConfigured";
         QTest::newRow("success, daemon already installed")
-                << 200 << kProfile << QStringList() << true << "dnsConfigured";
+                << 200 << fixture(QStringLiteral("profile.json")) << QStringList() << true << "dnsConfigured";
         QTest::newRow("invalid resolver ID")
                 << 404
                 << QByteArray(
@@ -288,13 +251,13 @@ private slots:
                 << 200 << QByteArray(R"({"success":true)") << QStringList() << false
                 << "dnsConfigureError: " + kApiText;
         QTest::newRow("extraction failed")
-                << 200 << kProfile << QStringList{QStringLiteral("elevation=refuse")} << false
+                << 200 << fixture(QStringLiteral("profile.json")) << QStringList{QStringLiteral("elevation=refuse")} << false
                 << "dnsConfigureError: " + kExtractText;
         QTest::newRow("elevation refused")
-                << 200 << kProfile << QStringList{QStringLiteral("elevation=refuse")} << true
+                << 200 << fixture(QStringLiteral("profile.json")) << QStringList{QStringLiteral("elevation=refuse")} << true
                 << "dnsConfigureError: " + kAdminText;
         QTest::newRow("start failed")
-                << 200 << kProfile << QStringList{QStringLiteral("daemon.start.exit=3")} << true
+                << 200 << fixture(QStringLiteral("profile.json")) << QStringList{QStringLiteral("daemon.start.exit=3")} << true
                 << "dnsConfigureError: " + kStartText;
     }
 
@@ -314,7 +277,7 @@ private slots:
         knobsOf(knobs);
         clearJournal();
 
-        const int before = answers->list.size();
+        const int before = answers->count();
         QCOMPARE(configureDns(QStringLiteral("abc123"), QStringLiteral("my-pc")), expected);
         QCOMPARE(answers->since(before).size(), 1);
 
@@ -344,7 +307,7 @@ private slots:
             QCOMPARE(engine->resolverId(), QStringLiteral("abc123"));
         }
         // The copy out of the resources was tried exactly when no daemon was installed.
-        const bool profileValid = status == 200 && profile == kProfile;
+        const bool profileValid = status == 200 && profile == fixture(QStringLiteral("profile.json"));
         QCOMPARE(shellRuns(QStringLiteral("/tst_flows")), profileValid && !daemonInstalled ? 1 : 0);
         QCOMPARE(shellRuns(QStringLiteral("/tarvo.exe")),
                  profileValid && QFile::exists(daemonPath()) ? 1 : 0);
@@ -381,18 +344,20 @@ private slots:
         QCOMPARE(startUp(), QStringLiteral("dnsConfiguredQueryResponse: true"));
         QVERIFY(monitorTimer().isActive());
 
-        service.setAnswer(QStringLiteral("/ip"), CannedAnswer::held(R"({"ip":"127.0.0.1"})"));
+        service.setAnswer(QStringLiteral("/ip"), CannedAnswer::held(fixture(QStringLiteral("verify_ip.json"))));
         QSignalSpy verifying(&service, &StandinService::requestReceived);
         EngineTestAccess::elapseMonitorTimer(*engine);
         QTRY_VERIFY_WITH_TIMEOUT(service.requests(QStringLiteral("/ip")).size() == 2, kWaitMs);
 
+        answers->setHeldPath(QStringLiteral("/ip"));
         QCOMPARE(configureDns(), QStringLiteral("dnsConfigured"));
+        answers->setHeldPath(QString());
         QSignalSpy answered(&manager(), &DnsManager::isConfiguredResult);
         service.release(QStringLiteral("/ip"));
         QVERIFY(answered.wait(kWaitMs));
-        Answers::settle();
+        QVERIFY(answers->settle());
         QCOMPARE(answered.at(0).at(0).toInt(), int(kConfiguredByApp));
-        QCOMPARE(answers->list.last(), QStringLiteral("dnsConfigured"));
+        QCOMPARE(answers->list().last(), QStringLiteral("dnsConfigured"));
         QVERIFY(engine->isConfiguredByApp());
         QVERIFY(monitorTimer().isActive());
     }
@@ -450,7 +415,7 @@ private slots:
             setKnob(QStringLiteral("scm.error"), QStringLiteral("1722"));
         }
 
-        const int before = answers->list.size();
+        const int before = answers->count();
         QCOMPARE(startUp(), expected);
         QCOMPARE(answers->since(before).size(), 1);
         const bool configured = expected.endsWith(QLatin1String("true"));
@@ -471,7 +436,7 @@ private slots:
     // uninstalls the daemon. The PIN never reaches the log, verbose or not.
     void restoreWithPin()
     {
-        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(kProfileWithPin));
+        service.setAnswer(QStringLiteral("/utility"), CannedAnswer::json(fixture(QStringLiteral("profile_pin.json"))));
         setKnob(QStringLiteral("daemon.pin"), QStringLiteral("1234"));
         QVERIFY(configured());
         CommandLineOptions::verbose = true;
@@ -568,7 +533,7 @@ private slots:
         QCOMPARE(int(manager().state()), int(kNone));
         QSignalSpy answered(&manager(), &DnsManager::isConfiguredResult);
         engine->restoreDns();
-        QCOMPARE(answers->list.last(), "dnsRestoreError: " + kGeneralText);
+        QCOMPARE(answers->list().last(), "dnsRestoreError: " + kGeneralText);
         QVERIFY(answered.wait(kWaitMs));
         QCOMPARE(answered.at(0).at(0).toInt(), int(kConfiguredByApp));
         QVERIFY(hasTarvoService());
@@ -593,7 +558,7 @@ private slots:
         QCOMPARE(int(manager().state()), int(kConfiguredByAppNativeMode));
         clearJournal();
 
-        const int before = answers->list.size();
+        const int before = answers->count();
         engine->restoreDns();
         QCOMPARE(answers->next(), QStringLiteral("dnsRestored"));
         QCOMPARE(answers->since(before).size(), 1);
@@ -626,7 +591,7 @@ private slots:
 
         removeTarvoService();
         QCOMPARE(runMonitorCheck(), QString::number(kNotConfigured));
-        QCOMPARE(answers->list.last(),
+        QCOMPARE(answers->list().last(),
                  QStringLiteral("dnsUnexpectedlyRestored: The DNS manager utility has "
                                 "unexpectedly stopped."));
         QVERIFY(!engine->isConfigured());
@@ -644,7 +609,7 @@ private slots:
         engine->restoreDns();
         QCOMPARE(answers->next(), QStringLiteral("dnsRestored"));
         QVERIFY(clipboardWatched());
-        const int before = answers->list.size();
+        const int before = answers->count();
         QGuiApplication::clipboard()->setText(QString(33, QLatin1Char('a')));
         QCoreApplication::processEvents();
         QCOMPARE(answers->since(before), QStringList());

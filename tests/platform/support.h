@@ -1,76 +1,11 @@
-// Shared pieces of the tests above the platform seam: a log capture and facility stand-ins that
-// answer what a test needs.
+// Facility stand-ins that answer what the tests above the platform seam need.
 #pragma once
+
+#include "logcapture.h"
 
 #include <platform/platform.h>
 
-#include <QList>
-#include <QMutex>
-#include <QString>
-#include <QStringList>
-
-// Collects every message of Qt's message functions while it lives.
-class LogCapture {
-public:
-    struct Entry {
-        QtMsgType type;
-        QString text;
-    };
-
-    LogCapture()
-    {
-        QMutexLocker lock(&mutex());
-        entries().clear();
-        previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-
-    QList<Entry> all() const
-    {
-        QMutexLocker lock(&mutex());
-        return entries();
-    }
-    QStringList texts(QtMsgType type) const
-    {
-        QStringList out;
-        for (const Entry& e : all())
-            if (e.type == type)
-                out << e.text;
-        return out;
-    }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Entry& e : all())
-            if (e.type != QtDebugMsg)
-                out << e.text;
-        return out;
-    }
-    void clear()
-    {
-        QMutexLocker lock(&mutex());
-        entries().clear();
-    }
-
-private:
-    static QMutex& mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QList<Entry>& entries()
-    {
-        static QList<Entry> e;
-        return e;
-    }
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        QMutexLocker lock(&mutex());
-        entries().append({type, text});
-    }
-
-    QtMessageHandler previous = nullptr;
-};
+using tarvo::testsupport::LogCapture;
 
 // Replaces facilities for the life of the object.
 class ScopedPlatform {

@@ -1,8 +1,9 @@
 // executeCommand and quoteArgument against the stand-in machine: real processes started through
 // its shell, elevated or refused, and arguments that must arrive exactly as they were given.
+#include "files.h"
 #include "support.h"
 
-#include "quoting.h"
+#include <platform/text.h>
 #include "utilities.h"
 
 #include <standin/control.h>
@@ -12,15 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using tarvo::testsupport::readFile;
+
 namespace {
 
 const QString kHelper = QStringLiteral(PLATFORM_HELPER);
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Arguments that trip naive quoting.
 QStringList hostileArguments()
@@ -103,7 +100,7 @@ void TestExecute::exitCodes()
                       : QStringList{QStringLiteral(
                                             "executeCommand process exited with a failure code: %1")
                                             .arg(code)};
-    QCOMPARE(log.texts(), expected);
+    QCOMPARE(log.reported(), expected);
     QCOMPARE(log.texts(QtWarningMsg), expected);
 }
 
@@ -121,7 +118,7 @@ void TestExecute::refusedElevation()
 
     // Only the elevation is refused; a plain run goes ahead.
     QCOMPARE(tarvo::executeCommand(kHelper, {QStringLiteral("elevated"), marker}, false, 30000), 0);
-    QCOMPARE(readAll(marker), QByteArray("0"));
+    QCOMPARE(readFile(marker), QByteArray("0"));
 }
 
 void TestExecute::timeOut()
@@ -167,9 +164,9 @@ void TestExecute::elevation()
 {
     const QString marker = dir.filePath(QStringLiteral("elevated"));
     QCOMPARE(tarvo::executeCommand(kHelper, {QStringLiteral("elevated"), marker}, true, 30000), 0);
-    QCOMPARE(readAll(marker), QByteArray("1"));
+    QCOMPARE(readFile(marker), QByteArray("1"));
     QCOMPARE(tarvo::executeCommand(kHelper, {QStringLiteral("elevated"), marker}, false, 30000), 0);
-    QCOMPARE(readAll(marker), QByteArray("0"));
+    QCOMPARE(readFile(marker), QByteArray("0"));
 
     const std::vector<std::string> journal = platform::standin::journal();
     QCOMPARE(journal.size(), std::size_t(2));
@@ -195,7 +192,7 @@ void TestExecute::splitterRoundTrip()
 
     // Each one alone, too, and the Qt-free rule gives the same text.
     for (const QString& argument : arguments) {
-        QCOMPARE(QString::fromStdWString(quoteArgumentW(argument.toStdWString())),
+        QCOMPARE(QString::fromStdWString(platform::quoteArgument(argument.toStdWString())),
                  tarvo::quoteArgument(argument));
         QVERIFY(platform::current().shell->commandLineToArgv(
                 (L"x.exe " + tarvo::quoteArgument(argument).toStdWString()), split));
@@ -212,7 +209,7 @@ void TestExecute::processRoundTrip()
                                    true, 30000),
              0);
     QStringList received;
-    for (const QJsonValue& v : QJsonDocument::fromJson(readAll(output)).array())
+    for (const QJsonValue& v : QJsonDocument::fromJson(readFile(output)).array())
         received << v.toString();
     QCOMPARE(received, arguments);
 }
@@ -231,10 +228,10 @@ void TestExecute::pinNeverLogged()
     QCOMPARE(debug.first(),
              QStringLiteral("executeCommand: \"%1\" \"argv %2 uninstall --pin=**** -vv\"")
                      .arg(kHelper, output));
-    for (const LogCapture::Entry& e : log.all())
+    for (const LogCapture::Entry& e : log.entries())
         QVERIFY2(!e.text.contains(QStringLiteral("S3cr3t")), qPrintable(e.text));
     // The program itself still gets the PIN.
-    QCOMPARE(QJsonDocument::fromJson(readAll(output)).array().at(1).toString(),
+    QCOMPARE(QJsonDocument::fromJson(readFile(output)).array().at(1).toString(),
              QStringLiteral("--pin=S3cr3t"));
 }
 

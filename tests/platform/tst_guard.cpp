@@ -1,4 +1,5 @@
 // The single-instance guard across real processes on the stand-in machine, and its log.
+#include "files.h"
 #include "support.h"
 
 #include "singleappinstance.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using tarvo::testsupport::readFile;
+
 namespace {
 
 const QString kHelper = QStringLiteral(PLATFORM_HELPER);
@@ -22,12 +25,6 @@ const QString kFailureLine
 QString guardLogPath()
 {
     return tarvo::appDataDirPath() + QStringLiteral("/brevane_singleappinstanceguard.log");
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Another instance of the utility: holds the guard until stop() (or its destruction).
@@ -44,7 +41,7 @@ public:
     {
         for (int i = 0; i < 3000 && !QFile::exists(answer); ++i)
             QThread::msleep(10);
-        return readAll(answer);
+        return readFile(answer);
     }
     void stop()
     {
@@ -149,7 +146,7 @@ void TestGuard::logSizeRule()
     tarvo::SingleAppInstance guard;
     QVERIFY(guard.createSingleton()); // a failed creation counts as a running instance
 
-    QByteArray content = readAll(guardLogPath());
+    QByteArray content = readFile(guardLogPath());
     if (keeps) {
         QVERIFY(content.startsWith(old));
         content = content.mid(old.size());
@@ -169,7 +166,7 @@ void TestGuard::logSizeRule()
     tarvo::writeGuardLog("");
     QCOMPARE(QFileInfo(guardLogPath()).size(), size);
     tarvo::writeGuardLog("code %d, %s", 5, "denied");
-    QVERIFY(readAll(guardLogPath()).endsWith(" code 5, denied\n"));
+    QVERIFY(readFile(guardLogPath()).endsWith(" code 5, denied\n"));
 }
 
 void TestGuard::logWithoutFolder()

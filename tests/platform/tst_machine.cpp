@@ -5,6 +5,7 @@
 
 #include "executablesignature.h"
 #include "legacy/legacyappsupport.h"
+#include "servicecommandline.h"
 #include "servicecontrol.h"
 #include "utilities.h"
 
@@ -164,7 +165,7 @@ void TestMachine::launchAtLogin()
     QVERIFY(tarvo::launchAtStartup(false));
     QVERIFY(!tarvo::isLaunchAtStartupConfiguredInOS());
     QVERIFY(tarvo::launchAtStartup(false)); // nothing left to remove
-    QCOMPARE(log.texts(), QStringList());
+    QCOMPARE(log.reported(), QStringList());
 }
 
 void TestMachine::launchAtLoginWriteFails()
@@ -291,7 +292,7 @@ void TestMachine::services()
     // A service this user may not open counts as not installed, without a message.
     platform::standin::putService({L"tarvo", commandLine, platform::scm::kRunning, true});
     QCOMPARE(tarvo::serviceCommandLine(L"tarvo"), QString());
-    QCOMPARE(log.texts(), QStringList());
+    QCOMPARE(log.reported(), QStringList());
     platform::standin::removeService(L"tarvo");
 }
 
@@ -419,7 +420,7 @@ void TestMachine::nativeMode()
         asAdmin([&] { QCOMPARE(isNativeModeConfigured(), configured); });
     else
         QCOMPARE(isNativeModeConfigured(), configured);
-    QCOMPARE(log.texts(), QStringList());
+    QCOMPARE(log.reported(), QStringList());
 
     asAdmin([&] {
         removeRegistryKey(kConfiguredDnsServersKey, L"{0F4F3C4E-1111-2222-3333-444455556666}");
@@ -474,7 +475,7 @@ void TestMachine::storedValues()
         asAdmin(check);
     else
         check();
-    QCOMPARE(log.texts(), QStringList());
+    QCOMPARE(log.reported(), QStringList());
     asAdmin([&] { removeRegistryKey(kBrevaneKey, kLastChangedInterface); });
 }
 
@@ -519,7 +520,7 @@ void TestMachine::removeKey()
         asAdmin(run);
     else
         run();
-    QCOMPARE(log.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(log.reported(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(log.texts(QtCriticalMsg), message.isEmpty() ? QStringList() : QStringList{message});
 
     const bool gone = QTest::currentDataTag() == QLatin1String("deepest first");
@@ -553,7 +554,7 @@ void TestMachine::registryHelpers()
         QCOMPARE(read, flags);
         QCOMPARE(size, 8u);
     });
-    QCOMPARE(log.texts(), QStringList());
+    QCOMPARE(log.reported(), QStringList());
 
     // Too small a buffer: the value counts as not found.
     asAdmin([&] {

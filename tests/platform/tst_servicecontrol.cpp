@@ -2,6 +2,7 @@
 // composed messages, the buffer retry and the treatment of services that cannot be opened.
 #include "support.h"
 
+#include "servicecommandline.h"
 #include "servicecontrol.h"
 #include "utilities.h"
 
@@ -304,7 +305,7 @@ void TestServiceControl::commandLine()
     QCOMPARE(tarvo::serviceCommandLine(L"tarvo"), result);
     const QStringList criticals = log.texts(QtCriticalMsg);
     if (critical.isEmpty()) {
-        QCOMPARE(log.texts(), QStringList());
+        QCOMPARE(log.reported(), QStringList());
     } else {
         QCOMPARE(criticals.size(), 1);
         QVERIFY2(criticals.first().startsWith(critical), qPrintable(criticals.first()));

@@ -2,7 +2,7 @@
 // answers of the shell and the process calls.
 #include "support.h"
 
-#include "quoting.h"
+#include <platform/text.h>
 #include "utilities.h"
 
 #include <QtTest>
@@ -56,6 +56,13 @@ public:
     }
     uint32_t systemDirectory(uint32_t, std::wstring&, uint32_t&) override { return 0; }
     uint32_t openFileExclusiveRead(const std::wstring&, platform::Handle&) override { return 5; }
+    uint32_t fileAttributes(const std::wstring&, uint32_t&) override { return 5; }
+    uint32_t setFileAttributes(const std::wstring&, uint32_t) override { return 5; }
+    uint32_t createNewFile(const std::wstring&, platform::Handle&) override { return 5; }
+    uint32_t writeFile(platform::Handle, const uint8_t*, uint32_t) override { return 5; }
+    uint32_t flushFile(platform::Handle) override { return 5; }
+    uint32_t replaceFile(const std::wstring&, const std::wstring&) override { return 5; }
+    uint32_t deleteFile(const std::wstring&) override { return 5; }
 };
 
 class FakeDialogs : public platform::Dialogs {
@@ -272,7 +279,7 @@ void TestUtilities::executeCommandOutcome()
     QStringList expected;
     if (level >= 0)
         expected << message;
-    QCOMPARE(log.texts(), expected);
+    QCOMPARE(log.reported(), expected);
     if (level >= 0)
         QCOMPARE(log.texts(QtMsgType(level)), expected);
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
@@ -15,6 +16,9 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The screens import the module that the utility registers its Engine type in.
+        qmlRegisterUncreatableType<FakeEngine>("com.brevane.fynu", 1, 0, "Engine",
+                                               QStringLiteral("VnEngine is the one engine"));
         QString folder = qEnvironmentVariable("BREVANE_TEST_TMP");
         if (folder.isEmpty())
             folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);

@@ -71,6 +71,15 @@ QStringList LogCapture::texts() const
     return out;
 }
 
+QStringList LogCapture::reported() const
+{
+    QStringList out;
+    for (const Entry& e : entries())
+        if (e.type != QtDebugMsg)
+            out << e.text;
+    return out;
+}
+
 bool LogCapture::contains(QtMsgType type, const QString& part) const
 {
     for (const Entry& e : entries())

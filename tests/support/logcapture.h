@@ -27,6 +27,8 @@ public:
     // The texts of one level, or of every level.
     QStringList texts(QtMsgType type) const;
     QStringList texts() const;
+    // The texts of every level but debug.
+    QStringList reported() const;
     // Whether a message of that level contains `part`.
     bool contains(QtMsgType type, const QString& part) const;
     bool contains(const QString& part) const;

@@ -34,8 +34,8 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-StandinService::StandinService(Transport transport, QObject* parent)
-    : QObject(parent), transport(transport)
+StandinService::StandinService(Transport kind, QObject* parent)
+    : QObject(parent), transport(kind)
 { }
 
 StandinService::~StandinService()

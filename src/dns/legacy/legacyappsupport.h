@@ -2,6 +2,7 @@
 // straight into Windows' settings. This version never writes one.
 #pragma once
 
+#include "legacysettings.h"
 #include "net/networkinterface.h"
 
 #include <platform/platform.h>
@@ -19,19 +20,11 @@
 
 namespace LegacyAppSupport {
 
-bool isNativeModeConfigured();
-QString clientName();
-QString resolverId();
 bool restoreDnsConfiguration();
 
-// The keys and values that the earlier version left, relative to HKEY_LOCAL_MACHINE.
-extern const std::wstring kBrevaneKey;                  // SOFTWARE\Brevane
-extern const std::wstring kLastChangedInterface;        // LastChangedInterface
-extern const std::wstring kLastChangedInterfaceKey;     // SOFTWARE\Brevane\LastChangedInterface
+// Further keys and values that the earlier version left, relative to HKEY_LOCAL_MACHINE.
 extern const std::wstring kLastChangedInterfaceIpv4Key; // ...\LastChangedInterface\ipv4
 extern const std::wstring kLastChangedInterfaceIpv6Key; // ...\LastChangedInterface\ipv6
-extern const std::wstring kConfiguredDnsServers;        // ConfiguredDnsServers
-extern const std::wstring kConfiguredDnsServersKey;     // SOFTWARE\Brevane\ConfiguredDnsServers
 extern const std::wstring kAutomaticDnsValue;           // automaticDns
 extern const std::wstring kPrimaryValue;                // primary
 extern const std::wstring kNetworkInterfaceValue;       // networkInterface

@@ -6,13 +6,9 @@
 
 namespace LegacyAppSupport {
 
-const std::wstring kBrevaneKey = L"SOFTWARE\\Brevane";
-const std::wstring kLastChangedInterface = L"LastChangedInterface";
-const std::wstring kLastChangedInterfaceKey = kBrevaneKey + L"\\" + kLastChangedInterface;
-const std::wstring kLastChangedInterfaceIpv4Key = kLastChangedInterfaceKey + L"\\ipv4";
-const std::wstring kLastChangedInterfaceIpv6Key = kLastChangedInterfaceKey + L"\\ipv6";
-const std::wstring kConfiguredDnsServers = L"ConfiguredDnsServers";
-const std::wstring kConfiguredDnsServersKey = kBrevaneKey + L"\\" + kConfiguredDnsServers;
+// Spelled out: the base key is defined in another file, whose initialisation may come later.
+const std::wstring kLastChangedInterfaceIpv4Key = L"SOFTWARE\\Brevane\\LastChangedInterface\\ipv4";
+const std::wstring kLastChangedInterfaceIpv6Key = L"SOFTWARE\\Brevane\\LastChangedInterface\\ipv6";
 const std::wstring kAutomaticDnsValue = L"automaticDns";
 const std::wstring kPrimaryValue = L"primary";
 const std::wstring kNetworkInterfaceValue = L"networkInterface";

@@ -5,6 +5,8 @@
 // atomically under a file lock, so all processes that share the folder see one machine.
 #pragma once
 
+#include "platform/text.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -124,7 +126,7 @@ void reportExitCode(uint32_t code);
 std::string systemDirectory();
 
 // Wide/UTF-8 conversions used throughout the stand-in.
-std::string toUtf8(const std::wstring& text);
-std::wstring fromUtf8(const std::string& text);
+using platform::fromUtf8;
+using platform::toUtf8;
 
 } // namespace platform::standin

@@ -1,6 +1,7 @@
 // Shell execution and processes: real child processes started with posix_spawn.
 #include "backend.h"
 #include "control.h"
+#include "files.h"
 #include "state.h"
 
 #include <cerrno>
@@ -420,6 +421,29 @@ public:
         file = FileTable::instance().add(fd);
         return err::kSuccess;
     }
+
+    uint32_t fileAttributes(const std::wstring& path, uint32_t& attributes) override
+    {
+        return files::attributes(path, attributes);
+    }
+    uint32_t setFileAttributes(const std::wstring& path, uint32_t attributes) override
+    {
+        return files::setAttributes(path, attributes);
+    }
+    uint32_t createNewFile(const std::wstring& path, Handle& file) override
+    {
+        return files::createNew(path, file);
+    }
+    uint32_t writeFile(Handle file, const uint8_t* data, uint32_t size) override
+    {
+        return files::write(file, data, size);
+    }
+    uint32_t flushFile(Handle file) override { return files::flush(file); }
+    uint32_t replaceFile(const std::wstring& source, const std::wstring& target) override
+    {
+        return files::replace(source, target);
+    }
+    uint32_t deleteFile(const std::wstring& path) override { return files::remove(path); }
 };
 
 } // namespace
@@ -427,6 +451,11 @@ public:
 int fileDescriptor(Handle file)
 {
     return FileTable::instance().fd(file);
+}
+
+Handle addFileHandle(int fd)
+{
+    return FileTable::instance().add(fd);
 }
 
 Shell* shell()

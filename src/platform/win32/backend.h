@@ -70,6 +70,13 @@ public:
     uint32_t systemDirectory(uint32_t capacityChars, std::wstring& directory,
                              uint32_t& lastError) override;
     uint32_t openFileExclusiveRead(const std::wstring& path, Handle& file) override;
+    uint32_t fileAttributes(const std::wstring& path, uint32_t& attributes) override;
+    uint32_t setFileAttributes(const std::wstring& path, uint32_t attributes) override;
+    uint32_t createNewFile(const std::wstring& path, Handle& file) override;
+    uint32_t writeFile(Handle file, const uint8_t* data, uint32_t size) override;
+    uint32_t flushFile(Handle file) override;
+    uint32_t replaceFile(const std::wstring& source, const std::wstring& target) override;
+    uint32_t deleteFile(const std::wstring& path) override;
 };
 
 class Win32Events final : public Events

@@ -1,5 +1,6 @@
 #include "backend.h"
 
+#include <objbase.h>
 #include <shellapi.h>
 
 namespace platform::win32 {
@@ -14,9 +15,19 @@ uint32_t Win32Shell::execute(const std::wstring& verb, const std::wstring& file,
     info.lpFile = file.c_str();
     info.lpParameters = parameters.c_str();
     info.nShow = SW_HIDE;
-    if (!ShellExecuteExW(&info)) {
+
+    // ShellExecuteEx may hand the work to shell extensions that need COM; it runs on pool
+    // threads that have not initialised it. A thread already in another apartment
+    // (RPC_E_CHANGED_MODE) keeps it, and only a successful call here is balanced.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const BOOL launched = ShellExecuteExW(&info);
+    const DWORD error = launched ? ERROR_SUCCESS : GetLastError();
+    if (SUCCEEDED(com))
+        CoUninitialize();
+
+    if (!launched) {
         process = kNullHandle;
-        return GetLastError();
+        return error;
     }
     process = toHandle(info.hProcess);
     return err::kSuccess;

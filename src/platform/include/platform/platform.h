@@ -157,7 +157,36 @@ public:
     // CreateFileW for reading with FILE_SHARE_READ only: while the handle is held nobody can
     // write, replace or delete the file.
     virtual uint32_t openFileExclusiveRead(const std::wstring& path, Handle& file) = 0;
+
+    // What replacing a file in place needs. A read-only file refuses to be written, replaced or
+    // deleted by every user, administrators included, until the attribute is cleared.
+    // GetFileAttributesW: 0 and the attributes (file::k*), or the error code (2: nothing there).
+    // A link is not followed: its own attributes carry file::kReparsePoint.
+    virtual uint32_t fileAttributes(const std::wstring& path, uint32_t& attributes) = 0;
+    // SetFileAttributesW.
+    virtual uint32_t setFileAttributes(const std::wstring& path, uint32_t attributes) = 0;
+    // CreateFileW with GENERIC_WRITE, no sharing and CREATE_NEW: fails with file::kExists when
+    // anything is at the path, a link included (nothing is followed).
+    virtual uint32_t createNewFile(const std::wstring& path, Handle& file) = 0;
+    // WriteFile of all `size` bytes; a short write is an error.
+    virtual uint32_t writeFile(Handle file, const uint8_t* data, uint32_t size) = 0;
+    // FlushFileBuffers.
+    virtual uint32_t flushFile(Handle file) = 0;
+    // MoveFileExW with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH: `source` takes the
+    // place of `target`. A link at the target is replaced itself, never followed.
+    virtual uint32_t replaceFile(const std::wstring& source, const std::wstring& target) = 0;
+    // DeleteFileW.
+    virtual uint32_t deleteFile(const std::wstring& path) = 0;
 };
+
+namespace file {
+constexpr uint32_t kReadOnly = 0x1;        // FILE_ATTRIBUTE_READONLY
+constexpr uint32_t kDirectory = 0x10;      // FILE_ATTRIBUTE_DIRECTORY
+constexpr uint32_t kArchive = 0x20;        // FILE_ATTRIBUTE_ARCHIVE
+constexpr uint32_t kNormal = 0x80;         // FILE_ATTRIBUTE_NORMAL
+constexpr uint32_t kReparsePoint = 0x400;  // FILE_ATTRIBUTE_REPARSE_POINT
+constexpr uint32_t kExists = 80;           // ERROR_FILE_EXISTS
+} // namespace file
 
 // ---------------------------------------------------------------- Named event
 class Events {

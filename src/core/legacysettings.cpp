@@ -1,4 +1,5 @@
-#include "legacyappsupport.h"
+#include "legacysettings.h"
+
 #include "utilities.h"
 
 #include <platform/platform.h>
@@ -9,6 +10,12 @@
 // directly gives the same answers on Windows and leaves no stray settings file elsewhere.
 
 namespace LegacyAppSupport {
+
+const std::wstring kBrevaneKey = L"SOFTWARE\\Brevane";
+const std::wstring kLastChangedInterface = L"LastChangedInterface";
+const std::wstring kLastChangedInterfaceKey = kBrevaneKey + L"\\" + kLastChangedInterface;
+const std::wstring kConfiguredDnsServers = L"ConfiguredDnsServers";
+const std::wstring kConfiguredDnsServersKey = kBrevaneKey + L"\\" + kConfiguredDnsServers;
 
 namespace {
 

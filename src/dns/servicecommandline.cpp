@@ -1,4 +1,4 @@
-#include "utilities.h"
+#include "servicecommandline.h"
 
 #include "servicecontrol.h"
 
