@@ -19,6 +19,14 @@ get_filename_component(BREVANE_TRANSLATION_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}
 # qmldir entry without its document would break the import of the whole module.
 set(BREVANE_QML_DOCUMENTS
     Main.qml
+    screens/components/VnButton.qml
+    screens/components/VnComboBox.qml
+    screens/components/VnMenu.qml
+    screens/components/VnMenuItem.qml
+    screens/components/VnMessage.qml
+    screens/components/VnTextField.qml
+    screens/components/VnToolButton.qml
+    screens/components/VnSwitch.qml
     screens/components/UIStyle.qml
     screens/AdvancedPreferencesScreen.qml
     screens/ConfigureDnsScreen.qml
@@ -41,7 +49,14 @@ if(Qt6_VERSION VERSION_LESS 6.5)
     find_package(Qt6 REQUIRED COMPONENTS LabsSettings Core5Compat)
 else()
     set(BREVANE_QML_COMPAT_FORM qt6.5)
-    find_package(Qt6 REQUIRED COMPONENTS QmlCore QuickEffectsPrivate)
+    find_package(Qt6 REQUIRED COMPONENTS QmlCore)
+    # QtQuick.Effects is an internal module of Qt's own; without its package a deployment has to
+    # be told to carry it.
+    find_package(Qt6 QUIET COMPONENTS QuickEffectsPrivate)
+    if(NOT TARGET Qt6::QuickEffectsPrivate)
+        message(WARNING "Qt's QtQuick.Effects module (QuickEffectsPrivate) was not found: deploy "
+                        "QtQuick/Effects with the utility, its window background needs it")
+    endif()
 endif()
 set(BREVANE_QML_SINGLETONS
     screens/components/UIStyle.qml

@@ -165,23 +165,36 @@ def render_icon(size):
 
 
 def render_spinner():
-    """20 by 20: a white ring (radius 8, 2.4 wide, round ends) with a quarter left open."""
-    size, radius, width = 20, 8.0, 2.4
-    start, end = math.radians(-45.0), math.radians(225.0)  # gap at the upper right
-    ends = [(10 + radius * math.cos(a), 10 - radius * math.sin(a)) for a in (start, end)]
+    """20 by 20: a white ring (radius 7.5, 2.2 wide, round ends) open over its upper right quarter.
+
+    The arc runs clockwise from its tail at three o'clock to its head at twelve; the tail fades
+    to a third of full opacity, so the ring reads as moving head first when it turns clockwise."""
+    size, centre, radius, width = 20, 10.0, 7.5, 2.2
+    sweep = 1.5 * math.pi  # 270 degrees, measured clockwise on screen (y grows downwards)
+    tail = (centre + radius, centre)
+    head = (centre, centre - radius)
+    samples = 4  # per axis, for the fade along the arc; the edge itself comes from the distance
     rows = []
     for j in range(size):
         pixels = []
         for i in range(size):
-            x, y = i + 0.5, j + 0.5
-            angle = math.atan2(10 - y, x - 10)
-            if angle < start:
-                angle += 2 * math.pi
-            if start <= angle <= end:
-                dist = abs(math.hypot(x - 10, y - 10) - radius) - width / 2
-            else:
-                dist = min(math.hypot(x - ex, y - ey) for ex, ey in ends) - width / 2
-            pixels.append([255.0, 255.0, 255.0, coverage(dist, 1.0)])
+            alpha = 0.0
+            for sj in range(samples):
+                for si in range(samples):
+                    x = i + (si + 0.5) / samples
+                    y = j + (sj + 0.5) / samples
+                    theta = math.atan2(y - centre, x - centre) % (2 * math.pi)
+                    if theta <= sweep:
+                        dist = abs(math.hypot(x - centre, y - centre) - radius) - width / 2
+                        along = theta / sweep
+                    else:
+                        d_tail = math.hypot(x - tail[0], y - tail[1])
+                        d_head = math.hypot(x - head[0], y - head[1])
+                        dist = min(d_tail, d_head) - width / 2
+                        along = 0.0 if d_tail < d_head else 1.0
+                    inside = 1.0 if dist <= 0 else 0.0
+                    alpha += inside * (0.33 + 0.67 * along)
+            pixels.append([255.0, 255.0, 255.0, alpha / (samples * samples)])
         rows.append(to_row(pixels))
     return rows
 

@@ -12,10 +12,12 @@ packages=(
     qml6-module-qt-labs-platform qml6-module-qt-labs-settings qml6-module-qtcore
     qml6-module-qt5compat-graphicaleffects qml6-module-qttest qt6-qpa-plugins libgl-dev
     qml6-module-qtqml
+    qml6-module-qt-labs-folderlistmodel
     libarchive-dev libarchive-tools
     googletest libgtest-dev
     g++-mingw-w64-x86-64-posix wine wine64 osslsigncode openssl
     xvfb xauth libgl1-mesa-dri x11-utils
+    fonts-noto-cjk fonts-noto-ui-core
 )
 
 missing=()

@@ -43,8 +43,8 @@
         <translation>إعداد DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>اضغط على زر "تثبيت" لإكمال الإعداد.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>اضغط على زر &quot;تثبيت&quot; لإكمال الإعداد.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>حدث خطأ أثناء الاستعلام عن حالة إعدادات DNS الحالية.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>سجل التطبيق</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>سجل التطبيق السابق</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>سجل مدير DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>سجل مدير DNS السابق</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>قائمة خيارات عرض السجل وتصديره</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>التفاف الأسطر</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>الأخطاء فقط</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>تصدير السجلات...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>جارٍ تحميل ملف السجل المطلوب...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>خطأ في استعادة DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>يتوفر إصدار جديد. &lt;a href="updatemsg"&gt;تحديث&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>يتوفر إصدار جديد. &lt;a href=&quot;updatemsg&quot;&gt;تحديث&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>إصدار تطوير مثبّت. &lt;a href="tarvodevbuild"&gt;تحديث&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>إصدار تطوير مثبّت. &lt;a href=&quot;tarvodevbuild&quot;&gt;تحديث&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>

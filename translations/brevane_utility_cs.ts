@@ -43,7 +43,7 @@
         <translation>Konfigurovat DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Konfiguraci dokončíte stisknutím tlačítka „Instalovat“.</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Při zjišťování aktuálního stavu konfigurace DNS došlo k chybě.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Protokol aplikace</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Předchozí protokol aplikace</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Protokol správce DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Předchozí protokol správce DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Nabídka zobrazení a exportu protokolu</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Zalamovat řádky</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Pouze chyby</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exportovat protokoly...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Načítání požadovaného souboru protokolu...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Chyba obnovení DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Je k dispozici nová verze. &lt;a href="updatemsg"&gt;Aktualizovat&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Je k dispozici nová verze. &lt;a href=&quot;updatemsg&quot;&gt;Aktualizovat&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Je nainstalováno vývojové sestavení. &lt;a href="tarvodevbuild"&gt;Aktualizovat&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Je nainstalováno vývojové sestavení. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aktualizovat&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrat vše</translation>
     </message>
 </context>
 <context>

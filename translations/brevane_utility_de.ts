@@ -43,7 +43,7 @@
         <translation>DNS konfigurieren</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Klicken Sie auf „Installieren“, um die Konfiguration abzuschließen.</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Beim Abfragen des aktuellen DNS-Konfigurationsstatus ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>App-Protokoll</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Vorheriges App-Protokoll</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS-Manager-Protokoll</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Vorheriges DNS-Manager-Protokoll</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menü für Protokollanzeige und Export</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Nur Fehler</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Protokolle exportieren...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Angefordertes Protokoll wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Fehler beim Wiederherstellen des DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Neue Version verfügbar. &lt;a href="updatemsg"&gt;Aktualisieren&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Neue Version verfügbar. &lt;a href=&quot;updatemsg&quot;&gt;Aktualisieren&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Entwicklungsversion installiert. &lt;a href="tarvodevbuild"&gt;Aktualisieren&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Entwicklungsversion installiert. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aktualisieren&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>Configurar DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Pulse el botón «Instalar» para completar la configuración.</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Se produjo un error al consultar el estado actual de la configuración de DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Registro de la aplicación</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Registro anterior de la aplicación</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Registro del administrador de DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Registro anterior del administrador de DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menú de visualización y exportación del registro</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Solo errores</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exportar registros...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Cargando el archivo de registro solicitado...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Error al restaurar el DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Nueva versión disponible. &lt;a href="updatemsg"&gt;Actualizar&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Nueva versión disponible. &lt;a href=&quot;updatemsg&quot;&gt;Actualizar&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Versión de desarrollo instalada. &lt;a href="tarvodevbuild"&gt;Actualizar&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Versión de desarrollo instalada. &lt;a href=&quot;tarvodevbuild&quot;&gt;Actualizar&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>

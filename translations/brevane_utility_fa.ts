@@ -43,7 +43,7 @@
         <translation>پیکربندی DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>برای تکمیل پیکربندی، دکمه «نصب» را فشار دهید.</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>هنگام پرس‌وجوی وضعیت فعلی پیکربندی DNS خطایی رخ داد.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>گزارش برنامه</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>گزارش قبلی برنامه</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>گزارش مدیر DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>گزارش قبلی مدیر DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>منوی نمایش و صدور گزارش</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>شکستن خطوط</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>فقط خطاها</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>صدور گزارش‌ها...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>در حال بارگیری فایل گزارش درخواست‌شده...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>خطای بازیابی DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>نسخه جدید در دسترس است. &lt;a href="updatemsg"&gt;به‌روزرسانی&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>نسخه جدید در دسترس است. &lt;a href=&quot;updatemsg&quot;&gt;به‌روزرسانی&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>نسخه توسعه نصب شده است. &lt;a href="tarvodevbuild"&gt;به‌روزرسانی&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>نسخه توسعه نصب شده است. &lt;a href=&quot;tarvodevbuild&quot;&gt;به‌روزرسانی&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>واگرد</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>برش</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>رونوشت</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>چسباندن</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>انتخاب همه</translation>
     </message>
 </context>
 <context>

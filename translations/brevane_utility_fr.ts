@@ -13,27 +13,27 @@
     </message>
     <message>
         <source>Launch on Startup</source>
-        <translation>Lancer à l'ouverture de session</translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>The Launch on Startup feature could not be enabled</source>
-        <translation>Le lancement à l'ouverture de session n'a pas pu être activé</translation>
+        <translation>Le lancement à l&apos;ouverture de session n&apos;a pas pu être activé</translation>
     </message>
     <message>
         <source>The Launch on Startup feature could not be disabled</source>
-        <translation>Le lancement à l'ouverture de session n'a pas pu être désactivé</translation>
+        <translation>Le lancement à l&apos;ouverture de session n&apos;a pas pu être désactivé</translation>
     </message>
     <message>
         <source>Please check the diagnostic log for details on the failure.</source>
-        <translation>Consultez le journal de diagnostic pour en savoir plus sur l'échec.</translation>
+        <translation>Consultez le journal de diagnostic pour en savoir plus sur l&apos;échec.</translation>
     </message>
     <message>
         <source>Show Tray Status Icon</source>
-        <translation>Icône d'état dans la barre</translation>
+        <translation>Icône d&apos;état dans la barre</translation>
     </message>
     <message>
         <source>Close to Tray</source>
-        <translation>Fermer dans la barre d'état</translation>
+        <translation>Fermer dans la barre d&apos;état</translation>
     </message>
 </context>
 <context>
@@ -43,20 +43,20 @@
         <translation>Configurer le DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Cliquez sur le bouton « Installer » pour terminer la configuration.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
-        <translation>L'ID du résolveur semble incorrect. Veuillez utiliser le code indiqué sur le site web.</translation>
+        <translation>L&apos;ID du résolveur semble incorrect. Veuillez utiliser le code indiqué sur le site web.</translation>
     </message>
     <message>
         <source>Paste the Resolver ID that is shown on the website.</source>
-        <translation>Collez l'ID du résolveur affiché sur le site web.</translation>
+        <translation>Collez l&apos;ID du résolveur affiché sur le site web.</translation>
     </message>
     <message>
         <source>Enter Resolver ID</source>
-        <translation>Saisissez l'ID du résolveur</translation>
+        <translation>Saisissez l&apos;ID du résolveur</translation>
     </message>
     <message>
         <source>Enter Optional Client Name</source>
@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Préférences et journal de l'app</translation>
+        <translation>Préférences et journal de l&apos;app</translation>
     </message>
     <message>
         <source>Help Website</source>
-        <translation>Site d'aide</translation>
+        <translation>Site d&apos;aide</translation>
     </message>
     <message>
         <source>Not Configured</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Not Configured - Open status page</source>
-        <translation>Non configuré - Ouvrir la page d'état</translation>
+        <translation>Non configuré - Ouvrir la page d&apos;état</translation>
     </message>
     <message>
         <source>DNS configuration error</source>
@@ -99,7 +99,46 @@
     </message>
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
-        <translation>Une erreur s'est produite lors de la vérification de l'état actuel de la configuration DNS.</translation>
+        <translation>Une erreur s&apos;est produite lors de la vérification de l&apos;état actuel de la configuration DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Journal de l'app</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Journal précédent de l'app</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Journal du gestionnaire DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Journal précédent du gestionnaire DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu d'affichage et d'exportation du journal</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Retour à la ligne</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Erreurs uniquement</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exporter les journaux...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Chargement du journal demandé...</translation>
     </message>
 </context>
 <context>
@@ -110,7 +149,7 @@
     </message>
     <message>
         <source>Configured - By User</source>
-        <translation>Configuré - par l'utilisateur</translation>
+        <translation>Configuré - par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Not Configured</source>
@@ -122,7 +161,7 @@
     </message>
     <message>
         <source>Show App</source>
-        <translation>Afficher l'application</translation>
+        <translation>Afficher l&apos;application</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -130,11 +169,11 @@
     </message>
     <message>
         <source>Not Configured - A configure error occurred</source>
-        <translation>Non configuré - Une erreur de configuration s'est produite</translation>
+        <translation>Non configuré - Une erreur de configuration s&apos;est produite</translation>
     </message>
     <message>
         <source>Configured - A restore error occurred</source>
-        <translation>Configuré - Une erreur de restauration s'est produite</translation>
+        <translation>Configuré - Une erreur de restauration s&apos;est produite</translation>
     </message>
 </context>
 <context>
@@ -188,31 +227,31 @@
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
-        <translation>Une erreur inattendue de l'API du serveur s'est produite. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>Une erreur inattendue de l&apos;API du serveur s&apos;est produite. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>L'application n'a pas pu extraire l'utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>L&apos;application n&apos;a pas pu extraire l&apos;utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>L'application n'a pas pu vérifier l'authenticité de l'utilitaire de gestion DNS. Veuillez signaler cet échec au support Brevane.</translation>
+        <translation>L&apos;application n&apos;a pas pu vérifier l&apos;authenticité de l&apos;utilitaire de gestion DNS. Veuillez signaler cet échec au support Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>L'application n'a pas pu démarrer l'utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>L&apos;application n&apos;a pas pu démarrer l&apos;utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>L'application n'a pas pu arrêter l'utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>L&apos;application n&apos;a pas pu arrêter l&apos;utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
-        <translation>Des privilèges d'administrateur sont nécessaires pour configurer ou restaurer les paramètres DNS.</translation>
+        <translation>Des privilèges d&apos;administrateur sont nécessaires pour configurer ou restaurer les paramètres DNS.</translation>
     </message>
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
-        <translation>Une erreur inattendue de l'application s'est produite. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>Une erreur inattendue de l&apos;application s&apos;est produite. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
 </context>
 <context>
@@ -231,7 +270,7 @@
     </message>
     <message>
         <source>This Deactivation PIN is invalid.</source>
-        <translation>Ce code PIN de désactivation n'est pas valide.</translation>
+        <translation>Ce code PIN de désactivation n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Enter Deactivation PIN</source>
@@ -251,11 +290,11 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Préférences et journal de l'app</translation>
+        <translation>Préférences et journal de l&apos;app</translation>
     </message>
     <message>
         <source>Help Website</source>
-        <translation>Site d'aide</translation>
+        <translation>Site d&apos;aide</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -263,19 +302,19 @@
     </message>
     <message>
         <source>Configured - Open status page</source>
-        <translation>Configuré - Ouvrir la page d'état</translation>
+        <translation>Configuré - Ouvrir la page d&apos;état</translation>
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Veuillez mettre à jour l'utilitaire de gestion DNS</translation>
+        <translation>Veuillez mettre à jour l&apos;utilitaire de gestion DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Une mise à jour de l'utilitaire de gestion DNS (tarvo) est disponible.  Elle sera appliquée lorsque vous restaurerez votre DNS puis le configurerez à nouveau.</translation>
+        <translation>Une mise à jour de l&apos;utilitaire de gestion DNS (tarvo) est disponible.  Elle sera appliquée lorsque vous restaurerez votre DNS puis le configurerez à nouveau.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Une version de développement de l'utilitaire de gestion DNS (tarvo) est installée</translation>
+        <translation>Une version de développement de l&apos;utilitaire de gestion DNS (tarvo) est installée</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -286,23 +325,50 @@
         <translation>Erreur de restauration du DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Nouvelle version disponible. &lt;a href="updatemsg"&gt;Mettre à jour&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Nouvelle version disponible. &lt;a href=&quot;updatemsg&quot;&gt;Mettre à jour&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Version de développement installée. &lt;a href="tarvodevbuild"&gt;Mettre à jour&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Version de développement installée. &lt;a href=&quot;tarvodevbuild&quot;&gt;Mettre à jour&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
     <name>tarvo::Engine</name>
     <message>
         <source>An unexpected error occurred while checking the DNS configuration state. Please see the log for details.</source>
-        <translation>Une erreur inattendue s'est produite lors de la vérification de l'état de la configuration DNS. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>Une erreur inattendue s&apos;est produite lors de la vérification de l&apos;état de la configuration DNS. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>L'utilitaire de gestion DNS s'est arrêté de manière inattendue.</translation>
+        <translation>L&apos;utilitaire de gestion DNS s&apos;est arrêté de manière inattendue.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>
@@ -310,7 +376,7 @@
     </message>
     <message>
         <source>User-mode DNS configuration has been removed by the user.</source>
-        <translation>La configuration DNS en mode utilisateur a été supprimée par l'utilisateur.</translation>
+        <translation>La configuration DNS en mode utilisateur a été supprimée par l&apos;utilisateur.</translation>
     </message>
 </context>
 </TS>

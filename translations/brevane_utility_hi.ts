@@ -43,8 +43,8 @@
         <translation>DNS कॉन्फ़िगर करें</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>कॉन्फ़िगरेशन पूरा करने के लिए "इंस्टॉल करें" बटन दबाएँ।</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>कॉन्फ़िगरेशन पूरा करने के लिए &quot;इंस्टॉल करें&quot; बटन दबाएँ।</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>वर्तमान DNS कॉन्फ़िगरेशन स्थिति की जाँच करते समय एक त्रुटि हुई।</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>ऐप लॉग</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>पिछला ऐप लॉग</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS प्रबंधक लॉग</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>पिछला DNS प्रबंधक लॉग</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>लॉग प्रदर्शन और निर्यात मेनू</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>शब्द रैप</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>केवल त्रुटियाँ</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>लॉग निर्यात करें...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>अनुरोधित लॉग फ़ाइल लोड हो रही है...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>DNS पुनर्स्थापना त्रुटि</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>नया संस्करण उपलब्ध है। &lt;a href="updatemsg"&gt;अपडेट करें&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>नया संस्करण उपलब्ध है। &lt;a href=&quot;updatemsg&quot;&gt;अपडेट करें&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>डेवलपमेंट बिल्ड इंस्टॉल है। &lt;a href="tarvodevbuild"&gt;अपडेट करें&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>डेवलपमेंट बिल्ड इंस्टॉल है। &lt;a href=&quot;tarvodevbuild&quot;&gt;अपडेट करें&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>काटें</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>Konfigurasi DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>Tekan tombol "Instal" untuk menyelesaikan konfigurasi.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>Tekan tombol &quot;Instal&quot; untuk menyelesaikan konfigurasi.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Terjadi kesalahan saat memeriksa status konfigurasi DNS saat ini.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Log Aplikasi</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Log Aplikasi Sebelumnya</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Log Pengelola DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Log Pengelola DNS Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu tampilan dan ekspor log</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Bungkus Kata</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Hanya Kesalahan</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Ekspor Log...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Memuat file log yang diminta...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Kesalahan pemulihan DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Versi baru tersedia. &lt;a href="updatemsg"&gt;Perbarui&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Versi baru tersedia. &lt;a href=&quot;updatemsg&quot;&gt;Perbarui&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Build pengembangan terpasang. &lt;a href="tarvodevbuild"&gt;Perbarui&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Build pengembangan terpasang. &lt;a href=&quot;tarvodevbuild&quot;&gt;Perbarui&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Pilih Semua</translation>
     </message>
 </context>
 <context>

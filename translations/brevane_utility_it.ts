@@ -13,27 +13,27 @@
     </message>
     <message>
         <source>Launch on Startup</source>
-        <translation>Avvia all'accesso</translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>The Launch on Startup feature could not be enabled</source>
-        <translation>Impossibile attivare l'avvio all'accesso</translation>
+        <translation>Impossibile attivare l&apos;avvio all&apos;accesso</translation>
     </message>
     <message>
         <source>The Launch on Startup feature could not be disabled</source>
-        <translation>Impossibile disattivare l'avvio all'accesso</translation>
+        <translation>Impossibile disattivare l&apos;avvio all&apos;accesso</translation>
     </message>
     <message>
         <source>Please check the diagnostic log for details on the failure.</source>
-        <translation>Consulta il registro diagnostico per i dettagli dell'errore.</translation>
+        <translation>Consulta il registro diagnostico per i dettagli dell&apos;errore.</translation>
     </message>
     <message>
         <source>Show Tray Status Icon</source>
-        <translation>Icona di stato nell'area di notifica</translation>
+        <translation>Icona di stato nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Close to Tray</source>
-        <translation>Chiudi nell'area di notifica</translation>
+        <translation>Chiudi nell&apos;area di notifica</translation>
     </message>
 </context>
 <context>
@@ -43,20 +43,20 @@
         <translation>Configura DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>Premi il pulsante "Installa" per completare la configurazione.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>Premi il pulsante &quot;Installa&quot; per completare la configurazione.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
-        <translation>L'ID del resolver sembra errato. Usa il codice indicato sul sito web.</translation>
+        <translation>L&apos;ID del resolver sembra errato. Usa il codice indicato sul sito web.</translation>
     </message>
     <message>
         <source>Paste the Resolver ID that is shown on the website.</source>
-        <translation>Incolla l'ID del resolver mostrato sul sito web.</translation>
+        <translation>Incolla l&apos;ID del resolver mostrato sul sito web.</translation>
     </message>
     <message>
         <source>Enter Resolver ID</source>
-        <translation>Inserisci l'ID del resolver</translation>
+        <translation>Inserisci l&apos;ID del resolver</translation>
     </message>
     <message>
         <source>Enter Optional Client Name</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Preferenze e registro dell'app</translation>
+        <translation>Preferenze e registro dell&apos;app</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -103,6 +103,45 @@
     </message>
 </context>
 <context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Registro dell'app</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Registro precedente dell'app</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Registro del gestore DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Registro precedente del gestore DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu di visualizzazione ed esportazione del registro</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>A capo automatico</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Solo errori</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Esporta registri...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Caricamento del file di registro richiesto...</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Configured - </source>
@@ -110,7 +149,7 @@
     </message>
     <message>
         <source>Configured - By User</source>
-        <translation>Configurato - dall'utente</translation>
+        <translation>Configurato - dall&apos;utente</translation>
     </message>
     <message>
         <source>Not Configured</source>
@@ -188,23 +227,23 @@
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
-        <translation>Si è verificato un errore imprevisto dell'API del server. Per i dettagli, consultare il registro.</translation>
+        <translation>Si è verificato un errore imprevisto dell&apos;API del server. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>L'app non è riuscita a estrarre l'utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita a estrarre l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>L'app non è riuscita a verificare l'autenticità dell'utilità di gestione DNS. Segnalare questo errore al supporto Brevane.</translation>
+        <translation>L&apos;app non è riuscita a verificare l&apos;autenticità dell&apos;utilità di gestione DNS. Segnalare questo errore al supporto Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>L'app non è riuscita ad avviare l'utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita ad avviare l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>L'app non è riuscita ad arrestare l'utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita ad arrestare l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -212,7 +251,7 @@
     </message>
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
-        <translation>Si è verificato un errore imprevisto dell'applicazione. Per i dettagli, consultare il registro.</translation>
+        <translation>Si è verificato un errore imprevisto dell&apos;applicazione. Per i dettagli, consultare il registro.</translation>
     </message>
 </context>
 <context>
@@ -251,7 +290,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Preferenze e registro dell'app</translation>
+        <translation>Preferenze e registro dell&apos;app</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -267,31 +306,58 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Aggiorna l'utilità di gestione DNS</translation>
+        <translation>Aggiorna l&apos;utilità di gestione DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>È disponibile un aggiornamento dell'utilità di gestione DNS (tarvo).  Verrà applicato quando ripristinerai il DNS e lo configurerai di nuovo.</translation>
+        <translation>È disponibile un aggiornamento dell&apos;utilità di gestione DNS (tarvo).  Verrà applicato quando ripristinerai il DNS e lo configurerai di nuovo.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>È installata una versione di sviluppo dell'utilità di gestione DNS (tarvo)</translation>
+        <translation>È installata una versione di sviluppo dell&apos;utilità di gestione DNS (tarvo)</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
-        <translation>Questa applicazione non sostituisce una versione di sviluppo di tarvo con la versione inclusa.  Rimuovi manualmente la versione di sviluppo se vuoi che l'aggiornamento venga applicato.</translation>
+        <translation>Questa applicazione non sostituisce una versione di sviluppo di tarvo con la versione inclusa.  Rimuovi manualmente la versione di sviluppo se vuoi che l&apos;aggiornamento venga applicato.</translation>
     </message>
     <message>
         <source>Restore DNS error</source>
         <translation>Errore di ripristino DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Nuova versione disponibile. &lt;a href="updatemsg"&gt;Aggiorna&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Nuova versione disponibile. &lt;a href=&quot;updatemsg&quot;&gt;Aggiorna&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Versione di sviluppo installata. &lt;a href="tarvodevbuild"&gt;Aggiorna&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Versione di sviluppo installata. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aggiorna&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -302,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>L'utilità di gestione DNS si è arrestata in modo imprevisto.</translation>
+        <translation>L&apos;utilità di gestione DNS si è arrestata in modo imprevisto.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>
@@ -310,7 +376,7 @@
     </message>
     <message>
         <source>User-mode DNS configuration has been removed by the user.</source>
-        <translation>La configurazione DNS in modalità utente è stata rimossa dall'utente.</translation>
+        <translation>La configurazione DNS in modalità utente è stata rimossa dall&apos;utente.</translation>
     </message>
 </context>
 </TS>

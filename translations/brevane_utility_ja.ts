@@ -43,7 +43,7 @@
         <translation>DNS の構成</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>構成を完了するには [インストール] ボタンを押してください。</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>現在の DNS 構成の状態を照会中にエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>アプリのログ</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>以前のアプリのログ</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS マネージャーのログ</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>以前の DNS マネージャーのログ</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>ログの表示とエクスポートのメニュー</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>折り返し</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>エラーのみ</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>ログをエクスポート...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>要求されたログ ファイルを読み込んでいます...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>DNS の復元エラー</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>新しいバージョンがあります。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>新しいバージョンがあります。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>開発ビルドがインストールされています。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>開発ビルドがインストールされています。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>DNS 구성</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>구성을 완료하려면 "설치" 버튼을 누르세요.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>구성을 완료하려면 &quot;설치&quot; 버튼을 누르세요.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>현재 DNS 구성 상태를 조회하는 중 오류가 발생했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>앱 로그</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>이전 앱 로그</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS 관리자 로그</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>이전 DNS 관리자 로그</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>로그 표시 및 내보내기 메뉴</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>자동 줄 바꿈</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>오류만</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>로그 내보내기...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>요청한 로그 파일을 불러오는 중...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>DNS 복원 오류</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>새 버전을 사용할 수 있습니다. &lt;a href="updatemsg"&gt;업데이트&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>새 버전을 사용할 수 있습니다. &lt;a href=&quot;updatemsg&quot;&gt;업데이트&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>개발 빌드가 설치되어 있습니다. &lt;a href="tarvodevbuild"&gt;업데이트&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>개발 빌드가 설치되어 있습니다. &lt;a href=&quot;tarvodevbuild&quot;&gt;업데이트&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
     </message>
 </context>
 <context>

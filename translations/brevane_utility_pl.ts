@@ -43,7 +43,7 @@
         <translation>Konfiguruj DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Naciśnij przycisk „Zainstaluj”, aby dokończyć konfigurację.</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Podczas sprawdzania bieżącego stanu konfiguracji DNS wystąpił błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Poprzedni dziennik aplikacji</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Dziennik menedżera DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Poprzedni dziennik menedżera DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu wyświetlania i eksportu dziennika</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Zawijanie wierszy</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Tylko błędy</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Eksportuj dzienniki...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Wczytywanie żądanego pliku dziennika...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Błąd przywracania DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Dostępna jest nowa wersja. &lt;a href="updatemsg"&gt;Aktualizuj&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Dostępna jest nowa wersja. &lt;a href=&quot;updatemsg&quot;&gt;Aktualizuj&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Zainstalowano wersję deweloperską. &lt;a href="tarvodevbuild"&gt;Aktualizuj&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Zainstalowano wersję deweloperską. &lt;a href=&quot;tarvodevbuild&quot;&gt;Aktualizuj&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>

@@ -43,8 +43,8 @@
         <translation>Configurar DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>Clique no botão "Instalar" para concluir a configuração.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>Clique no botão &quot;Instalar&quot; para concluir a configuração.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Ocorreu um erro ao consultar o estado atual da configuração de DNS.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Registro do app</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Registro anterior do app</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Registro do gerenciador de DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Registro anterior do gerenciador de DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu de exibição e exportação do registro</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Quebra de linha</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Somente erros</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Exportar registros...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Carregando o arquivo de registro solicitado...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Erro ao restaurar o DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Nova versão disponível. &lt;a href="updatemsg"&gt;Atualizar&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Nova versão disponível. &lt;a href=&quot;updatemsg&quot;&gt;Atualizar&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Versão de desenvolvimento instalada. &lt;a href="tarvodevbuild"&gt;Atualizar&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Versão de desenvolvimento instalada. &lt;a href=&quot;tarvodevbuild&quot;&gt;Atualizar&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>

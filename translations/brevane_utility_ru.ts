@@ -43,7 +43,7 @@
         <translation>Настройка DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Нажмите кнопку «Установить», чтобы завершить настройку.</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>При запросе текущего состояния конфигурации DNS произошла ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Журнал приложения</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Предыдущий журнал приложения</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Журнал диспетчера DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Предыдущий журнал диспетчера DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Меню отображения и экспорта журнала</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Перенос строк</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Только ошибки</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Экспорт журналов...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Загрузка запрошенного файла журнала...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Ошибка восстановления DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Доступна новая версия. &lt;a href="updatemsg"&gt;Обновить&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Доступна новая версия. &lt;a href=&quot;updatemsg&quot;&gt;Обновить&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Установлена сборка для разработки. &lt;a href="tarvodevbuild"&gt;Обновить&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Установлена сборка для разработки. &lt;a href=&quot;tarvodevbuild&quot;&gt;Обновить&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
     </message>
 </context>
 <context>

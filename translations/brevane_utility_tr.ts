@@ -40,11 +40,11 @@
     <name>ConfigureDnsScreen</name>
     <message>
         <source>Configure DNS</source>
-        <translation>DNS'i Yapılandır</translation>
+        <translation>DNS&apos;i Yapılandır</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>Yapılandırmayı tamamlamak için "Yükle" düğmesine basın.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>Yapılandırmayı tamamlamak için &quot;Yükle&quot; düğmesine basın.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Geçerli DNS yapılandırma durumu sorgulanırken bir hata oluştu.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Uygulama Günlüğü</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Önceki Uygulama Günlüğü</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS Yöneticisi Günlüğü</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Önceki DNS Yöneticisi Günlüğü</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Günlük görüntüleme ve dışa aktarma menüsü</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Sözcük Kaydırma</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Yalnızca Hatalar</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Günlükleri Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>İstenen günlük dosyası yükleniyor...</translation>
     </message>
 </context>
 <context>
@@ -219,7 +258,7 @@
     <name>RestoreDnsScreen</name>
     <message>
         <source>Restore DNS</source>
-        <translation>DNS'i Geri Yükle</translation>
+        <translation>DNS&apos;i Geri Yükle</translation>
     </message>
     <message>
         <source>Back</source>
@@ -231,19 +270,19 @@
     </message>
     <message>
         <source>This Deactivation PIN is invalid.</source>
-        <translation>Bu devre dışı bırakma PIN'i geçersiz.</translation>
+        <translation>Bu devre dışı bırakma PIN&apos;i geçersiz.</translation>
     </message>
     <message>
         <source>Enter Deactivation PIN</source>
-        <translation>Devre Dışı Bırakma PIN'ini Girin</translation>
+        <translation>Devre Dışı Bırakma PIN&apos;ini Girin</translation>
     </message>
     <message>
         <source>Enter PIN</source>
-        <translation>PIN'i girin</translation>
+        <translation>PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Disable Brevane</source>
-        <translation>Brevane'i Devre Dışı Bırak</translation>
+        <translation>Brevane&apos;i Devre Dışı Bırak</translation>
     </message>
     <message>
         <source>Reconfigure</source>
@@ -271,7 +310,7 @@
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>DNS yönetici yardımcı programı (tarvo) için bir güncelleme mevcut.  Güncelleme, DNS'inizi geri yükleyip yeniden yapılandırdığınızda uygulanacak.</translation>
+        <translation>DNS yönetici yardımcı programı (tarvo) için bir güncelleme mevcut.  Güncelleme, DNS&apos;inizi geri yükleyip yeniden yapılandırdığınızda uygulanacak.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
@@ -279,19 +318,46 @@
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
-        <translation>Bu uygulama, tarvo'nun geliştirme sürümünü birlikte gelen sürümle değiştirmez.  Güncellemenin yapılmasını istiyorsanız geliştirme sürümünü elle kaldırın.</translation>
+        <translation>Bu uygulama, tarvo&apos;nun geliştirme sürümünü birlikte gelen sürümle değiştirmez.  Güncellemenin yapılmasını istiyorsanız geliştirme sürümünü elle kaldırın.</translation>
     </message>
     <message>
         <source>Restore DNS error</source>
         <translation>DNS geri yükleme hatası</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Yeni sürüm mevcut. &lt;a href="updatemsg"&gt;Güncelle&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Yeni sürüm mevcut. &lt;a href=&quot;updatemsg&quot;&gt;Güncelle&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Geliştirme sürümü yüklü. &lt;a href="tarvodevbuild"&gt;Güncelle&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Geliştirme sürümü yüklü. &lt;a href=&quot;tarvodevbuild&quot;&gt;Güncelle&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
         <translation>Налаштування DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>Натисніть кнопку «Установити», щоб завершити налаштування.</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Enter Optional Client Name</source>
-        <translation>Ім'я клієнта (необов'язково)</translation>
+        <translation>Ім&apos;я клієнта (необов&apos;язково)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Під час запиту поточного стану конфігурації DNS сталася помилка.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Журнал застосунку</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Попередній журнал застосунку</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Журнал менеджера DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Попередній журнал менеджера DNS</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Меню відображення та експорту журналу</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Перенесення рядків</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Лише помилки</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Експортувати журнали...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Завантаження запитаного файлу журналу...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Помилка відновлення DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Доступна нова версія. &lt;a href="updatemsg"&gt;Оновити&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Доступна нова версія. &lt;a href=&quot;updatemsg&quot;&gt;Оновити&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Установлено збірку для розробки. &lt;a href="tarvodevbuild"&gt;Оновити&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Установлено збірку для розробки. &lt;a href=&quot;tarvodevbuild&quot;&gt;Оновити&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Виділити все</translation>
     </message>
 </context>
 <context>

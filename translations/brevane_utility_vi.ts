@@ -43,8 +43,8 @@
         <translation>Cấu hình DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
-        <translation>Nhấn nút "Cài đặt" để hoàn tất cấu hình.</translation>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
+        <translation>Nhấn nút &quot;Cài đặt&quot; để hoàn tất cấu hình.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>Đã xảy ra lỗi khi truy vấn trạng thái cấu hình DNS hiện tại.</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>Nhật ký ứng dụng</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>Nhật ký ứng dụng trước</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>Nhật ký trình quản lý DNS</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>Nhật ký trình quản lý DNS trước</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>Menu hiển thị và xuất nhật ký</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>Ngắt dòng</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>Chỉ lỗi</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>Xuất nhật ký...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>Đang tải tệp nhật ký được yêu cầu...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>Lỗi khôi phục DNS</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>Có phiên bản mới. &lt;a href="updatemsg"&gt;Cập nhật&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Có phiên bản mới. &lt;a href=&quot;updatemsg&quot;&gt;Cập nhật&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>Đã cài bản phát triển. &lt;a href="tarvodevbuild"&gt;Cập nhật&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>Đã cài bản phát triển. &lt;a href=&quot;tarvodevbuild&quot;&gt;Cập nhật&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cắt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Dán</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Chọn tất cả</translation>
     </message>
 </context>
 <context>

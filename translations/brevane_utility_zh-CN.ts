@@ -43,7 +43,7 @@
         <translation>配置 DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>按“安装”按钮完成配置。</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>查询当前 DNS 配置状态时出错。</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>应用日志</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>上一个应用日志</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS 管理器日志</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>上一个 DNS 管理器日志</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>日志显示和导出菜单</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>仅错误</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>导出日志...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>正在加载所请求的日志文件...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>还原 DNS 出错</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>有新版本可用。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>有新版本可用。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>已安装开发版本。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>已安装开发版本。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
     </message>
 </context>
 <context>

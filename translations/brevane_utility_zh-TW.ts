@@ -43,7 +43,7 @@
         <translation>設定 DNS</translation>
     </message>
     <message>
-        <source>Press the "Install" button to complete the configuration.</source>
+        <source>Press the &quot;Install&quot; button to complete the configuration.</source>
         <translation>請按「安裝」按鈕以完成設定。</translation>
     </message>
     <message>
@@ -100,6 +100,45 @@
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
         <translation>查詢目前的 DNS 設定狀態時發生錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewerScreen</name>
+    <message>
+        <source>App Log</source>
+        <translation>應用程式記錄</translation>
+    </message>
+    <message>
+        <source>Previous App Log</source>
+        <translation>上一個應用程式記錄</translation>
+    </message>
+    <message>
+        <source>DNS Manager Log</source>
+        <translation>DNS 管理員記錄</translation>
+    </message>
+    <message>
+        <source>Previous DNS Manager Log</source>
+        <translation>上一個 DNS 管理員記錄</translation>
+    </message>
+    <message>
+        <source>Log display features and export menu</source>
+        <translation>記錄顯示與匯出選單</translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation>自動換行</translation>
+    </message>
+    <message>
+        <source>Errors Only</source>
+        <translation>僅限錯誤</translation>
+    </message>
+    <message>
+        <source>Export Logs...</source>
+        <translation>匯出記錄...</translation>
+    </message>
+    <message>
+        <source>Loading requested log file...</source>
+        <translation>正在載入要求的記錄檔...</translation>
     </message>
 </context>
 <context>
@@ -286,12 +325,39 @@
         <translation>還原 DNS 時發生錯誤</translation>
     </message>
     <message>
-        <source>New version available. &lt;a href="updatemsg"&gt;Update&lt;/a&gt;</source>
-        <translation>有新版本可用。&lt;a href="updatemsg"&gt;更新&lt;/a&gt;</translation>
+        <source>New version available. &lt;a href=&quot;updatemsg&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>有新版本可用。&lt;a href=&quot;updatemsg&quot;&gt;更新&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Dev build installed. &lt;a href="tarvodevbuild"&gt;Update&lt;/a&gt;</source>
-        <translation>已安裝開發版本。&lt;a href="tarvodevbuild"&gt;更新&lt;/a&gt;</translation>
+        <source>Dev build installed. &lt;a href=&quot;tarvodevbuild&quot;&gt;Update&lt;/a&gt;</source>
+        <translation>已安裝開發版本。&lt;a href=&quot;tarvodevbuild&quot;&gt;更新&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VnTextField</name>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
     </message>
 </context>
 <context>

@@ -3,21 +3,20 @@
 #include "engine.h"
 
 #include "logger.h"
+#include "logtext.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <archive.h>
 #include <archive_entry.h>
+
+#include <cstring>
 
 #if defined(Q_OS_WIN) && QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
 extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
@@ -66,49 +65,42 @@ void Engine::getLogContents(const QString& path, bool errorsOnly)
 QString Engine::readLogFile(const QString& path, bool errorsOnly)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read in large blocks and cut into lines here: reads in text mode would drop every "\r",
+    // where readLine only turns a "\r\n" line end into "\n" (LogTextBuilder does that).
+    if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Failed to open %1 (%2)").arg(file.fileName(), file.errorString());
 
-    QString contents;
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        ++lineNumber;
-
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
-        if (parseError.error != QJsonParseError::NoError) {
-            contents += QStringLiteral("Failed to parse JSON at line %1: %2\n")
-                            .arg(QString::number(lineNumber), parseError.errorString());
-            continue;
+    LogTextBuilder text(errorsOnly, file.size());
+    QByteArray pending; // the start of a line that the next block goes on with
+    // Small enough to come from the heap again and again rather than from fresh pages.
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 size = file.read(block.data(), block.size());
+        if (size <= 0)
+            break;
+        const char* const data = block.constData();
+        qsizetype start = 0;
+        for (;;) {
+            const void* const lineEnd = std::memchr(data + start, '\n', size_t(size - start));
+            if (!lineEnd) {
+                pending.append(data + start, size - start);
+                break;
+            }
+            const qsizetype end = static_cast<const char*>(lineEnd) - data;
+            if (pending.isEmpty()) {
+                text.addLine(QByteArrayView(data + start, end + 1 - start));
+            } else {
+                pending.append(data + start, end + 1 - start);
+                text.addLine(pending);
+                pending.clear();
+            }
+            start = end + 1;
         }
-        if (!document.isObject()) {
-            contents +=
-                QStringLiteral("Failed to parse JSON at line %1: the line is not a valid JSON "
-                               "object\n")
-                    .arg(lineNumber);
-            continue;
-        }
-
-        const QJsonObject object = document.object();
-        QString level = object.value(QLatin1String("level")).toString();
-        if (errorsOnly && (level == QLatin1String("debug") || level == QLatin1String("info")))
-            continue;
-        if (level == QLatin1String("critical"))
-            level = QStringLiteral("error");
-
-        // Shown in the offset the line carries, as the time was written.
-        const QDateTime time = Logger::parseTime(object.value(QLatin1String("time")).toString());
-        const QString timeText =
-            time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) : QString();
-
-        // One multi-argument pass: a "%1" inside a message stays as it is.
-        contents +=
-            QStringLiteral("%1 %2 %3 %4\n")
-                .arg(QString::number(lineNumber).leftJustified(4), timeText, level.leftJustified(7),
-                     object.value(QLatin1String("message")).toString());
     }
-    return contents;
+    // A last line without a line end (the log may be written while it is read).
+    if (!pending.isEmpty())
+        text.addLine(pending);
+    return text.take();
 }
 
 void Engine::exportLogs(const QUrl& selectedFile)

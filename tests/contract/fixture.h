@@ -59,6 +59,11 @@ public:
         return false;
     }
 
+    // Gives the machine its network as Windows has one: a loopback adapter (127.0.0.1, no
+    // connector) and a wired adapter with a connector and IPv4 routes, and netsh.exe and
+    // ipconfig.exe in the system folder. Windows has them already.
+    virtual bool prepareNetwork() { return true; }
+
     // True under Wine: cases that only real Windows (or the stand-in) shows are skipped there.
     virtual bool isWine() = 0;
 };

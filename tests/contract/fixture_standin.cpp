@@ -49,6 +49,29 @@ public:
 
     std::wstring helperProgram() override { return sc::fromUtf8(CONTRACT_HELPER); }
 
+    bool prepareNetwork() override
+    {
+        sc::AdapterEntry loopback;
+        loopback.ifIndex = 1;
+        loopback.ipv6IfIndex = 1;
+        loopback.adapterName = "{6F4D0A12-9C1B-4B7E-8E55-0D3C2B1A0F01}";
+        loopback.friendlyName = L"Loopback Pseudo-Interface 1";
+        loopback.connectorPresent = false;
+        loopback.routeMetric = 75;
+        loopback.unicast = {"127.0.0.1", "::1"};
+        sc::AdapterEntry wired;
+        wired.ifIndex = 6;
+        wired.ipv6IfIndex = 6;
+        wired.adapterName = "{2A9B6E3C-41D7-4C0F-A8B2-7E51C9D04A22}";
+        wired.friendlyName = L"Ethernet";
+        wired.routeMetric = 25;
+        wired.unicast = {"192.0.2.20", "fe80::20"};
+        wired.dnsServers = {"192.0.2.1", "2001:db8::1"};
+        sc::setAdapters({loopback, wired});
+        return sc::installSystemProgram(CONTRACT_NETSH, "netsh.exe")
+               && sc::installSystemProgram(CONTRACT_IPCONFIG, "ipconfig.exe");
+    }
+
     bool installService(const std::wstring& name, const std::wstring& commandLine,
                         bool running) override
     {

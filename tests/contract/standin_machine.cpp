@@ -418,3 +418,99 @@ TEST_F(Machine, DaemonKnobsForceExitCodesAndHangs)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- network tools
+
+namespace {
+
+std::wstring nameServerOf(const std::wstring& key)
+{
+    Handle k = platform::kNullHandle;
+    if (os().registry->openKey(RegRoot::LocalMachine, key, platform::reg::kRead, k) != 0)
+        return L"(no key)";
+    uint8_t data[512] = {};
+    uint32_t size = sizeof data;
+    const uint32_t rc = os().registry->queryValue(k, L"NameServer", nullptr, data, &size);
+    os().registry->closeKey(k);
+    if (rc != 0)
+        return L"(no value)";
+    std::wstring out;
+    for (uint32_t i = 0; i + 1 < size && (data[i] || data[i + 1]); i += 2)
+        out += wchar_t(data[i] | data[i + 1] << 8);
+    return out;
+}
+
+} // namespace
+
+// netsh.exe and ipconfig.exe of the system folder, started as the legacy restore starts them.
+TEST_F(Machine, NetworkToolsChangeNameServerAndAreJournalled)
+{
+    setKnob("admin", "1");
+    sc::AdapterEntry a;
+    a.ifIndex = a.ipv6IfIndex = 4;
+    a.adapterName = "{9E1F0C3A-5B7D-4E2A-9C11-3F6B8D2E7A40}";
+    a.friendlyName = L"Ethernet 2";
+    a.unicast = {"192.0.2.7"};
+    sc::setAdapters({a});
+    const std::wstring v4 = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\"
+                            + sc::fromUtf8(a.adapterName);
+    const std::wstring v6 = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip6\\Parameters\\Interfaces\\"
+                            + sc::fromUtf8(a.adapterName);
+    for (const auto& key : {v4, v6}) {
+        Handle k = platform::kNullHandle;
+        ASSERT_EQ(os().registry->createKey(RegRoot::LocalMachine, key, platform::reg::kAllAccess, k),
+                  0u);
+        os().registry->closeKey(k);
+    }
+    ASSERT_TRUE(sc::installSystemProgram(STANDIN_NETSH, "netsh.exe"));
+    ASSERT_TRUE(sc::installSystemProgram(STANDIN_IPCONFIG, "ipconfig.exe"));
+    const std::wstring sys = sc::fromUtf8(sc::systemDirectory());
+    auto tool = [&](const std::wstring& name, const std::wstring& arguments) {
+        const std::wstring program = sys + L"\\" + name;
+        Handle p = platform::kNullHandle;
+        uint32_t rc = os().processes->createProcess(program, program + L" " + arguments, p);
+        if (rc != 0)
+            return rc | 0x80000000u;
+        uint32_t code = ~0u;
+        if (os().processes->wait(p, 20000) == WaitResult::Signalled)
+            os().processes->exitCode(p, code);
+        os().processes->closeHandle(p);
+        return code;
+    };
+
+    sc::clearJournal();
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv4 set dns \"Ethernet 2\" static 192.0.2.1"), 0u);
+    EXPECT_EQ(nameServerOf(v4), L"192.0.2.1");
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv4 add dns \"ethernet 2\" index=2 192.0.2.2"), 0u);
+    EXPECT_EQ(nameServerOf(v4), L"192.0.2.1,192.0.2.2");
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv4 add dns \"Ethernet 2\" index=1 192.0.2.3"), 0u);
+    EXPECT_EQ(nameServerOf(v4), L"192.0.2.3,192.0.2.1,192.0.2.2");
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv6 set dns \"Ethernet 2\" static 2001:db8::1"), 0u);
+    EXPECT_EQ(nameServerOf(v6), L"2001:db8::1");
+    // Refused: an address of the other family, an unknown interface, an unknown command.
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv4 set dns \"Ethernet 2\" static 2001:db8::1"), 1u);
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv4 set dns \"Wi-Fi\" static 192.0.2.9"), 1u);
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv4 show dns"), 1u);
+    EXPECT_EQ(nameServerOf(v4), L"192.0.2.3,192.0.2.1,192.0.2.2");
+    EXPECT_EQ(tool(L"netsh.exe", L"interface ipv4 set dns \"Ethernet 2\" dhcp"), 0u);
+    EXPECT_EQ(nameServerOf(v4), L"");
+    EXPECT_EQ(tool(L"ipconfig.exe", L"/registerdns"), 0u);
+    EXPECT_EQ(tool(L"ipconfig.exe", L"/bogus"), 1u);
+
+    std::vector<std::string> runs;
+    for (const auto& line : sc::journal())
+        if (line.rfind("netsh", 0) == 0 || line.rfind("ipconfig", 0) == 0)
+            runs.push_back(line);
+    EXPECT_EQ(runs, (std::vector<std::string>{
+                            "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [static] [192.0.2.1]",
+                            "netsh [interface] [ipv4] [add] [dns] [ethernet 2] [index=2] [192.0.2.2]",
+                            "netsh [interface] [ipv4] [add] [dns] [Ethernet 2] [index=1] [192.0.2.3]",
+                            "netsh [interface] [ipv6] [set] [dns] [Ethernet 2] [static] [2001:db8::1]",
+                            "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [static] [2001:db8::1]",
+                            "netsh [interface] [ipv4] [set] [dns] [Wi-Fi] [static] [192.0.2.9]",
+                            "netsh [interface] [ipv4] [show] [dns]",
+                            "netsh [interface] [ipv4] [set] [dns] [Ethernet 2] [dhcp]",
+                            "ipconfig [/registerdns]",
+                            "ipconfig [/bogus]",
+                    }));
+}

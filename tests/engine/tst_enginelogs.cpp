@@ -5,8 +5,12 @@
 #include "testmain.h"
 #include "utilities.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -265,6 +269,51 @@ QList<ArchiveEntry> readArchive(const QString& path, QString* error)
     return entries;
 }
 
+// The reader's rules in their plainest form, line by line through Qt's JSON and date-time
+// parsers: what Engine::readLogFile must give for any log.
+QString plainReading(const QByteArray& log, bool errorsOnly)
+{
+    QString contents;
+    int lineNumber = 0;
+    QBuffer buffer;
+    buffer.setData(log);
+    buffer.open(QIODevice::ReadOnly);
+    while (!buffer.atEnd()) {
+        QByteArray line = buffer.readLine();
+        // Text mode's line end.
+        if (line.endsWith("\r\n"))
+            line.remove(line.size() - 2, 1);
+        ++lineNumber;
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            contents += QStringLiteral("Failed to parse JSON at line %1: %2\n")
+                            .arg(QString::number(lineNumber), parseError.errorString());
+            continue;
+        }
+        if (!document.isObject()) {
+            contents += QStringLiteral("Failed to parse JSON at line %1: the line is not a "
+                                       "valid JSON object\n")
+                            .arg(lineNumber);
+            continue;
+        }
+        const QJsonObject object = document.object();
+        QString level = object.value(QLatin1String("level")).toString();
+        if (errorsOnly && (level == QLatin1String("debug") || level == QLatin1String("info")))
+            continue;
+        if (level == QLatin1String("critical"))
+            level = QStringLiteral("error");
+        const QDateTime time = Logger::parseTime(object.value(QLatin1String("time")).toString());
+        contents +=
+            QStringLiteral("%1 %2 %3 %4\n")
+                .arg(QString::number(lineNumber).leftJustified(4),
+                     time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                    : QString(),
+                     level.leftJustified(7), object.value(QLatin1String("message")).toString());
+    }
+    return contents;
+}
+
 // Waits for every log-reading task and delivers their finished notices.
 void settleReads()
 {
@@ -388,6 +437,129 @@ private slots:
         QFETCH(QString, expected);
         QVERIFY(writeFile(logFilePath, contents));
         QCOMPARE(Engine::readLogFile(logFilePath, errorsOnly), expected);
+    }
+
+    // Lines at the edges of the logger's own form, each read as the plain rules read it.
+    void readLogFileAsTheParsersRead_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        const QByteArray t = "2024-03-05T14:07:09+01:00.001";
+        const auto row = [](const char* name, const QByteArray& contents) {
+            QTest::newRow(name) << contents;
+        };
+        row("escapes", line("info", t, R"(q\" b\\ s\/ \b\f\n\r\t end)"));
+        row("unicode escape", line("info", t, R"(\u00e9 \ud83d\ude00 \u0000 \ud800 lone)"));
+        row("unknown escape", line("info", t, R"(\x41 \a)"));
+        row("escape at the end", QByteArray(R"({"level":"info","time":"x","message":"\)"));
+        row("escaped level", line(R"(crit\u0069cal)", t, "m") + line(R"(de\/bug)", t, "m"));
+        row("escaped quote in level", line(R"(in\"fo)", t, "m"));
+        row("non-ASCII", line("warning", t, "Пётр 张伟 ✓ 😀 \xef\xbb\xbf bom"));
+        row("non-ASCII level", line("Ошибка", t, "m") + line("日志级别很长", t, "m"));
+        row("overlong UTF-8", line("info", t, "a \xc0\x80 b"));
+        row("UTF-8 surrogate", line("info", t, "a \xed\xa0\x80 b"));
+        row("beyond U+10FFFF", line("info", t, "a \xf4\x90\x80\x80 b"));
+        row("truncated UTF-8", line("info", t, "a \xe6\x97 b"));
+        row("noncharacters", line("info", t, "a \xef\xbf\xbf \xef\xbf\xbe b"));
+        row("raw control characters",
+            line("info", t,
+                 QByteArray("a\tb\x01"
+                            "c\x7f",
+                            6)));
+        row("NUL byte", line("info", t, QByteArray("a\0b", 3)));
+        row("raw carriage return", line("info", t, "a\rb") + "{\"level\":\"info\"}\r\r\n");
+        row("CR LF and spaces", QByteArray(line("info", t, "m")).replace("}\n", "} \t \r\n"));
+        row("garbage after the object", QByteArray(line("info", t, "m")).replace("}\n", "}x\n"));
+        row("two objects", QByteArray(line("info", t, "m")).replace("}\n", "}{}\n"));
+        row("whitespace inside",
+            QByteArray(
+                R"({ "level" : "info", "time":"2024-03-05T14:07:09+01:00.001" ,"message":"m"})") +
+                "\n");
+        row("other order",
+            QByteArray(
+                R"({"time":"2024-03-05T14:07:09+01:00.001","level":"warning","message":"m"})") +
+                "\n");
+        row("duplicate member",
+            QByteArray(
+                R"({"level":"info","time":"2024-03-05T14:07:09+01:00.001","message":"a","message":"b"})") +
+                "\n");
+        row("extra member",
+            QByteArray(
+                R"({"level":"info","time":"2024-03-05T14:07:09+01:00.001","message":"a","x":1})") +
+                "\n");
+        row("values of other types",
+            QByteArray(R"({"level":1,"time":null,"message":["a"]})") + "\n" +
+                R"({"level":"info","time":"2024-03-05T14:07:09+01:00.001","message":7})" + "\n");
+        row("empty values", line("", "", ""));
+        row("missing members", QByteArray("{}\n{\"message\":\"only\"}\n"));
+        row("blank and plain lines", QByteArray("\n\r\n   \nplain\n[1]\n\"s\"\n"));
+        row("no final line end", line("info", t, "a") + line("info", t, "b").chopped(1));
+        row("a long line", line("warning", t, QByteArray(300000, 'x')));
+        row("a line longer than any buffer", line("warning", t, QByteArray(3 << 20, 'y')));
+        row("levels",
+            line("critical", t, "a") + line("fatal", t, "b") + line("warningx", t, "c") +
+                line("criticalx", t, "d") + line("Critical", t, "e"));
+
+        QByteArray times;
+        for (const char* time :
+             {"2024-02-29T23:59:59+14:00.999",     "2023-02-29T10:00:00+01:00.000",
+              "2024-04-31T10:00:00+01:00.000",     "2024-13-01T10:00:00+01:00.000",
+              "2024-00-10T10:00:00+01:00.000",     "2024-01-00T10:00:00+01:00.000",
+              "2024-01-01T24:00:00+01:00.000",     "2024-01-01T23:60:00+01:00.000",
+              "2024-01-01T23:59:60+01:00.000",     "2024-01-01T10:00:00+14:01.000",
+              "2024-01-01T10:00:00-14:00.000",     "2024-01-01T10:00:00+23:59.000",
+              "2024-01-01T10:00:00+24:00.000",     "2024-01-01T10:00:00+05:60.000",
+              "2024-01-01T10:00:00-00:00.000",     "2024-01-01T10:00:00Z.123",
+              "2024-01-01T10:00:00+01:00.12",      "2024-01-01T10:00:00+01:00.1234",
+              "2024-01-01T10:00:00.123+01:00",     "2024-01-01 10:00:00+01:00.123",
+              "0999-01-01T10:00:00+01:00.000",     "0000-01-01T10:00:00+01:00.000",
+              "9999-12-31T23:59:59-12:00.999",     "2024-1a-01T10:00:00+01:00.000",
+              "2024-01-01T10:00:00+01:00.00a",     "2024-01-01T10:00:00+0100.000",
+              "２０２４-01-01T10:00:00+01:00.000", R"(2024-01-01T10:00:00\u002b01:00.000)",
+              "1900-02-29T00:00:00+00:00.000",     "2000-02-29T00:00:00+00:00.000"})
+            times += line("warning", time, time);
+        row("times", times);
+    }
+
+    void readLogFileAsTheParsersRead()
+    {
+        QFETCH(QByteArray, contents);
+        QVERIFY(writeFile(logFilePath, contents));
+        for (const bool errorsOnly : {false, true})
+            QCOMPARE(Engine::readLogFile(logFilePath, errorsOnly),
+                     plainReading(contents, errorsOnly));
+    }
+
+    // Logger lines damaged at random places read as the plain rules read them.
+    void readLogFileOfDamagedLines()
+    {
+        QRandomGenerator random(20240305);
+        static const char replacements[] = "\"\\{}:,\n\r\t /\x01\x80\xc3\xa9\xff0u";
+        const QByteArray valid = randomLog(400, 7);
+        QByteArray damaged = valid;
+        for (int i = 0; i < 400; ++i) {
+            const int at = int(random.bounded(damaged.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                damaged[at] = replacements[random.bounded(int(sizeof replacements) - 1)];
+                break;
+            case 1:
+                damaged.insert(at, replacements[random.bounded(int(sizeof replacements) - 1)]);
+                break;
+            default:
+                damaged.remove(at, 1);
+            }
+        }
+        for (const QByteArray& log : {valid, damaged}) {
+            QVERIFY(writeFile(logFilePath, log));
+            for (const bool errorsOnly : {false, true}) {
+                const QStringList read =
+                    Engine::readLogFile(logFilePath, errorsOnly).split(QLatin1Char('\n'));
+                const QStringList expected = plainReading(log, errorsOnly).split(QLatin1Char('\n'));
+                for (int i = 0; i < qMin(read.size(), expected.size()); ++i)
+                    QCOMPARE(read.at(i), expected.at(i));
+                QCOMPARE(read.size(), expected.size());
+            }
+        }
     }
 
     // What the logger writes reads back unchanged, whatever the message holds.

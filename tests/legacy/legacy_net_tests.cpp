@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <arpa/inet.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -12,7 +16,8 @@ namespace {
 
 using namespace LegacyAppSupport;
 
-struct Literal {
+struct Literal
+{
     const wchar_t* text;
     bool ipv4;
     bool ipv6;
@@ -72,6 +77,20 @@ TEST(IpLiteral, AcceptsWhatInetPtonAccepts)
         EXPECT_EQ(isIpLiteral(l.text, 1), l.ipv6) << ::testing::PrintToString(std::wstring(l.text));
     }
 }
+
+#ifndef _WIN32
+// The table itself agrees with this system's inet_pton.
+TEST(IpLiteral, TableAgreesWithInetPton)
+{
+    for (const Literal& l : kLiterals) {
+        const std::wstring w(l.text);
+        const std::string text(w.begin(), w.end()); // the table is ASCII
+        unsigned char buffer[16];
+        EXPECT_EQ(inet_pton(AF_INET, text.c_str(), buffer) == 1, l.ipv4) << text;
+        EXPECT_EQ(inet_pton(AF_INET6, text.c_str(), buffer) == 1, l.ipv6) << text;
+    }
+}
+#endif
 
 TEST(IpLiteral, CharactersBeyondAsciiAreNoDigits)
 {

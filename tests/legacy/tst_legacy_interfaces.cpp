@@ -66,41 +66,47 @@ void TestLegacyInterfaces::findByFriendlyName_data()
     QTest::addColumn<bool>("automatic");
     QTest::addColumn<QString>("message"); // a critical message, or empty for none
 
-    const QString notFound = QStringLiteral(
-            "getInterfaceByFriendlyName did not find the interface for \"Ethernet\"");
-    const QString noServers = QStringLiteral(
-            "getDnsServers DNS servers not found for guid \"%1\" and ipStack %2");
+    const QString notFound =
+        QStringLiteral("getInterfaceByFriendlyName did not find the interface for \"Ethernet\"");
+    const QString noServers =
+        QStringLiteral("getDnsServers DNS servers not found for guid \"%1\" and ipStack %2");
     QTest::newRow("IPv4, static servers")
-            << "" << "Ethernet" << 0 << "198.51.100.53,198.51.100.54" << true
-            << QStringList{"198.51.100.53", "198.51.100.54"} << false << "";
+        << ""
+        << "Ethernet" << 0 << "198.51.100.53,198.51.100.54" << true
+        << QStringList {"198.51.100.53", "198.51.100.54"} << false << "";
     QTest::newRow("IPv4, two servers separated by a blank")
-            << "" << "Ethernet" << 0 << "198.51.100.53 198.51.100.54" << true
-            << QStringList{"198.51.100.53", "198.51.100.54"} << false << "";
+        << ""
+        << "Ethernet" << 0 << "198.51.100.53 198.51.100.54" << true
+        << QStringList {"198.51.100.53", "198.51.100.54"} << false << "";
     QTest::newRow("IPv4, empty NameServer: automatic")
-            << "" << "Ethernet" << 0 << "" << true << QStringList() << true
-            << noServers.arg(kGuid).arg(0);
+        << ""
+        << "Ethernet" << 0 << "" << true << QStringList() << true << noServers.arg(kGuid).arg(0);
     QTest::newRow("IPv6, static server")
-            << "" << "Ethernet" << 1 << "2001:db8::53" << true << QStringList{"2001:db8::53"}
-            << false << "";
+        << ""
+        << "Ethernet" << 1 << "2001:db8::53" << true << QStringList {"2001:db8::53"} << false << "";
     QTest::newRow("IPv6, only ::1: automatic")
-            << "" << "Ethernet" << 1 << "::1" << true << QStringList() << true
-            << noServers.arg(kGuid).arg(1);
-    QTest::newRow("no connector") << "no connector" << "Ethernet" << 0 << "198.51.100.53"
-                                  << false << QStringList() << false << notFound;
-    QTest::newRow("no IPv4 route") << "no route" << "Ethernet" << 0 << "198.51.100.53" << false
-                                   << QStringList() << false << notFound;
+        << ""
+        << "Ethernet" << 1 << "::1" << true << QStringList() << true << noServers.arg(kGuid).arg(1);
+    QTest::newRow("no connector") << "no connector"
+                                  << "Ethernet" << 0 << "198.51.100.53" << false << QStringList()
+                                  << false << notFound;
+    QTest::newRow("no IPv4 route")
+        << "no route"
+        << "Ethernet" << 0 << "198.51.100.53" << false << QStringList() << false << notFound;
     QTest::newRow("no IPv4 route, asked for IPv6")
-            << "no route" << "Ethernet" << 1 << "2001:db8::53" << false << QStringList() << false
-            << notFound;
-    QTest::newRow("no address at all") << "no address" << "Ethernet" << 0 << "198.51.100.53"
-                                       << false << QStringList() << false << notFound;
+        << "no route"
+        << "Ethernet" << 1 << "2001:db8::53" << false << QStringList() << false << notFound;
+    QTest::newRow("no address at all")
+        << "no address"
+        << "Ethernet" << 0 << "198.51.100.53" << false << QStringList() << false << notFound;
     QTest::newRow("name differs in case")
-            << "" << "ethernet" << 0 << "198.51.100.53" << false << QStringList() << false
-            << QStringLiteral(
-                       "getInterfaceByFriendlyName did not find the interface for \"ethernet\"");
+        << ""
+        << "ethernet" << 0 << "198.51.100.53" << false << QStringList() << false
+        << QStringLiteral("getInterfaceByFriendlyName did not find the interface for \"ethernet\"");
     QTest::newRow("two adapters of that name: the first")
-            << "twin" << "Ethernet" << 0 << "198.51.100.53" << true
-            << QStringList{"198.51.100.53"} << false << "";
+        << "twin"
+        << "Ethernet" << 0 << "198.51.100.53" << true << QStringList {"198.51.100.53"} << false
+        << "";
 }
 
 void TestLegacyInterfaces::findByFriendlyName()
@@ -121,7 +127,7 @@ void TestLegacyInterfaces::findByFriendlyName()
         a.routeMetric.reset();
     else if (change == QLatin1String("no address"))
         a.unicast.clear();
-    QList<Adapter> adapters{a};
+    QList<Adapter> adapters {a};
     if (change == QLatin1String("twin")) {
         Adapter twin;
         twin.guid = QStringLiteral("{00000000-0000-0000-0000-0000000000FF}");
@@ -134,7 +140,7 @@ void TestLegacyInterfaces::findByFriendlyName()
 
     LogCapture log;
     const NetworkInterface n = getInterfaceByFriendlyName(name.toStdWString(), family);
-    QCOMPARE(log.texts(QtCriticalMsg), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(log.texts(QtCriticalMsg), message.isEmpty() ? QStringList() : QStringList {message});
     if (!found) {
         QVERIFY(n.friendlyName.empty());
         QCOMPARE(n.index, 0xFFFFFFFFu);
@@ -148,7 +154,7 @@ void TestLegacyInterfaces::findByFriendlyName()
     QCOMPARE(n.index, 7u);
     QCOMPARE(n.metric, 25);
     QCOMPARE(QString::fromStdString(n.adapterName), a.guid);
-    QCOMPARE(texts(n.addresses), QStringList{a.unicast.at(family)});
+    QCOMPARE(texts(n.addresses), QStringList {a.unicast.at(family)});
     QCOMPARE(texts(family == 0 ? n.ipv4DnsServers : n.ipv6DnsServers), servers);
     QCOMPARE(family == 0 ? n.ipv4AutomaticDns : n.ipv6AutomaticDns, automatic);
     // The other family stays as the adapter list gave it: no servers, not automatic.
@@ -161,20 +167,21 @@ void TestLegacyInterfaces::enumerationFailures_data()
     QTest::addColumn<QString>("knob");
     QTest::addColumn<QString>("message");
     QTest::newRow("GetAdaptersAddresses fails")
-            << "iphelper.adapters.error"
-            << "getNetworkInterfaces - GetAdaptersAddresses failed 5";
+        << "iphelper.adapters.error"
+        << "getNetworkInterfaces - GetAdaptersAddresses failed 5";
     QTest::newRow("no adapter at all")
-            << "" << "getNetworkInterfaces - GetAdaptersAddresses returned no addresses for the "
-                     "requested parameters";
+        << ""
+        << "getNetworkInterfaces - GetAdaptersAddresses returned no addresses for the "
+           "requested parameters";
     QTest::newRow("GetIfTable2 fails")
-            << "iphelper.iftable.error"
-            << "getPhysicalNetworkInterfaces GetIfTable2 returned with error: 5";
+        << "iphelper.iftable.error"
+        << "getPhysicalNetworkInterfaces GetIfTable2 returned with error: 5";
     QTest::newRow("route table size query fails")
-            << "iphelper.forward.error"
-            << "getInterfacesMetrics initial GetIpForwardTable returned with error: 5";
+        << "iphelper.forward.error"
+        << "getInterfacesMetrics initial GetIpForwardTable returned with error: 5";
     QTest::newRow("route table read fails")
-            << "iphelper.forward.read.error"
-            << "getInterfacesMetrics GetIpForwardTable returned with error: 5";
+        << "iphelper.forward.read.error"
+        << "getInterfacesMetrics GetIpForwardTable returned with error: 5";
 }
 
 void TestLegacyInterfaces::enumerationFailures()
@@ -189,7 +196,7 @@ void TestLegacyInterfaces::enumerationFailures()
     }
     LogCapture log;
     QVERIFY(getNetworkInterfaces(0).empty());
-    QCOMPARE(log.texts(QtCriticalMsg), QStringList{message});
+    QCOMPARE(log.texts(QtCriticalMsg), QStringList {message});
 }
 
 // More adapters than the first buffer of 14336 bytes holds: the size Windows asks for is used.
@@ -212,7 +219,7 @@ void TestLegacyInterfaces::manyAdaptersNeedASecondCall()
     for (int i = 0; i < 40; ++i) {
         QCOMPARE(QString::fromStdWString(list[size_t(i)].friendlyName), adapters[i].friendlyName);
         QCOMPARE(list[size_t(i)].metric, 100 - i);
-        QCOMPARE(texts(list[size_t(i)].ipv4DnsServers), QStringList{"192.0.2.1"});
+        QCOMPARE(texts(list[size_t(i)].ipv4DnsServers), QStringList {"192.0.2.1"});
     }
 }
 
@@ -226,26 +233,26 @@ void TestLegacyInterfaces::dnsServersFromRegistry_data()
     auto z = [](const QString& s) { return utf16(s) + QByteArray(2, '\0'); };
     const QString none = QStringLiteral("getDnsServers DNS servers not found for guid \"%1\" and "
                                         "ipStack %2");
-    QTest::newRow("two IPv4, comma") << 0 << z("192.0.2.1,192.0.2.2")
-                                     << QStringList{"192.0.2.1", "192.0.2.2"} << "";
-    QTest::newRow("IPv4, trailing comma") << 0 << z("192.0.2.1,") << QStringList{"192.0.2.1"}
-                                          << "";
+    QTest::newRow("two IPv4, comma")
+        << 0 << z("192.0.2.1,192.0.2.2") << QStringList {"192.0.2.1", "192.0.2.2"} << "";
+    QTest::newRow("IPv4, trailing comma")
+        << 0 << z("192.0.2.1,") << QStringList {"192.0.2.1"} << "";
     QTest::newRow("empty") << 0 << z("") << QStringList() << none.arg(kGuid).arg(0);
     QTest::newRow("IPv6 pair") << 1 << z("2001:db8::1,fe80::2")
-                               << QStringList{"2001:db8::1", "fe80::2"} << "";
+                               << QStringList {"2001:db8::1", "fe80::2"} << "";
     QTest::newRow("IPv6 loopback") << 1 << z("::1") << QStringList() << none.arg(kGuid).arg(1);
     QTest::newRow("zero inside") << 0 << z(QStringLiteral("192.0.2.1") + QChar(0) + "192.0.2.2")
-                                 << QStringList{"192.0.2.1"} << "";
+                                 << QStringList {"192.0.2.1"} << "";
     // 2048 bytes without a terminating zero: exactly the buffer, nothing read past it.
     QByteArray full = utf16(QStringLiteral("1.2.3.4,").repeated(128));
     QTest::newRow("fills the buffer, no zero")
-            << 0 << full << QStringList(128, QStringLiteral("1.2.3.4")) << "";
+        << 0 << full << QStringList(128, QStringLiteral("1.2.3.4")) << "";
     QTest::newRow("larger than the buffer")
-            << 0 << full + utf16(QStringLiteral("5")) << QStringList()
-            << QStringLiteral("getDnsServers NameServer value not found for registry key "
-                              "\"SYSTEM\\\\CurrentControlSet\\\\Services\\\\Tcpip\\\\Parameters\\\\"
-                              "Interfaces\\\\%1\"")
-                       .arg(kGuid);
+        << 0 << full + utf16(QStringLiteral("5")) << QStringList()
+        << QStringLiteral("getDnsServers NameServer value not found for registry key "
+                          "\"SYSTEM\\\\CurrentControlSet\\\\Services\\\\Tcpip\\\\Parameters\\\\"
+                          "Interfaces\\\\%1\"")
+               .arg(kGuid);
 }
 
 void TestLegacyInterfaces::dnsServersFromRegistry()
@@ -280,10 +287,10 @@ void TestLegacyInterfaces::writingNameServer()
     const std::string other = "{00000000-0000-0000-0000-00000000BEEF}";
     QVERIFY(!setDnsServersInRegistry(other, 0, {}));
     QCOMPARE(log.texts(QtCriticalMsg),
-             QStringList{QStringLiteral("setRegistryKeyValue failed to open key: "
-                                        "\"SYSTEM\\\\CurrentControlSet\\\\Services\\\\Tcpip\\\\"
-                                        "Parameters\\\\Interfaces\\\\%1\"")
-                                 .arg(QString::fromStdString(other))});
+             QStringList {QStringLiteral("setRegistryKeyValue failed to open key: "
+                                         "\"SYSTEM\\\\CurrentControlSet\\\\Services\\\\Tcpip\\\\"
+                                         "Parameters\\\\Interfaces\\\\%1\"")
+                              .arg(QString::fromStdString(other))});
     QVERIFY(!nameServer(QString::fromStdString(other), 0).has_value());
 }
 
@@ -295,7 +302,7 @@ void TestLegacyInterfaces::unreadableAddress()
     LogCapture log;
     QCOMPARE(socketAddrToString(odd), std::wstring());
     QCOMPARE(log.texts(QtCriticalMsg),
-             QStringList{"socketAddrToString - WSAAddressToString failed: 10022"});
+             QStringList {"socketAddrToString - WSAAddressToString failed: 10022"});
 }
 
 BREVANE_TEST_MAIN(TestLegacyInterfaces)

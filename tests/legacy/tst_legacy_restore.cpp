@@ -21,13 +21,13 @@ const QString kChangedIpv6 = QStringLiteral("2001:db8::99");
 QString setDns(const QString& family, const QString& name, const QString& server)
 {
     return QStringLiteral("[interface] [%1] [set] [dns] [%2] [static] [%3]")
-            .arg(family, name, server);
+        .arg(family, name, server);
 }
 
 QString addDns(const QString& family, const QString& name, const QString& server)
 {
     return QStringLiteral("[interface] [%1] [add] [dns] [%2] [index=2] [%3]")
-            .arg(family, name, server);
+        .arg(family, name, server);
 }
 
 } // namespace
@@ -66,84 +66,82 @@ void TestLegacyRestore::restore_data()
     const QString v6 = QStringLiteral("ipv6");
     const QString eth = QStringLiteral("Ethernet");
     const QString notLocated = QStringLiteral(
-            "restoreDnsConfiguration network interface was not located. Nothing to restore or "
-            "error occured.");
+        "restoreDnsConfiguration network interface was not located. Nothing to restore or "
+        "error occured.");
 
     QTest::newRow("no networkInterface value")
-            << "no name" << true << QStringList() << kChangedIpv4 << kChangedIpv6 << true
-            << QStringList{"restoreDnsConfiguration no network interface to restore."};
+        << "no name" << true << QStringList() << kChangedIpv4 << kChangedIpv6 << true
+        << QStringList {"restoreDnsConfiguration no network interface to restore."};
     QTest::newRow("interface missing")
-            << "missing" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
-            << QStringList{"restoreDnsConfiguration found network interface to restore: "
-                           "\"Wi-Fi\"",
-                           notLocated};
+        << "missing" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
+        << QStringList {"restoreDnsConfiguration found network interface to restore: "
+                        "\"Wi-Fi\"",
+                        notLocated};
     QTest::newRow("interface without connector")
-            << "no connector" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
-            << QStringList{notLocated};
+        << "no connector" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
+        << QStringList {notLocated};
     QTest::newRow("interface without IPv4 route")
-            << "no route" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
-            << QStringList{notLocated};
-    QTest::newRow("name differs in case")
-            << "case" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
-            << QStringList{notLocated};
+        << "no route" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
+        << QStringList {notLocated};
+    QTest::newRow("name differs in case") << "case" << false << QStringList() << kChangedIpv4
+                                          << kChangedIpv6 << false << QStringList {notLocated};
     QTest::newRow("nothing saved for either family")
-            << "empty" << true << QStringList() << kChangedIpv4 << kChangedIpv6 << true
-            << QStringList();
+        << "empty" << true << QStringList() << kChangedIpv4 << kChangedIpv6 << true
+        << QStringList();
     QTest::newRow("automatic IPv4, IPv6 servers")
-            << "auto4" << true
-            << QStringList{setDns(v6, eth, "2001:db8::53"), addDns(v6, eth, "2001:db8::54")}
-            << "" << "2001:db8::53,2001:db8::54" << true
-            << QStringList{"execNetsh:", "execNetsh:", "execCmd exitCode 0 : output"};
+        << "auto4" << true
+        << QStringList {setDns(v6, eth, "2001:db8::53"), addDns(v6, eth, "2001:db8::54")} << ""
+        << "2001:db8::53,2001:db8::54" << true
+        << QStringList {"execNetsh:", "execNetsh:", "execCmd exitCode 0 : output"};
     QTest::newRow("the primary server comes first")
-            << "primary second" << true
-            << QStringList{setDns(v4, eth, "192.0.2.2"), addDns(v4, eth, "192.0.2.1")}
-            << "192.0.2.2,192.0.2.1" << kChangedIpv6 << true << QStringList();
+        << "primary second" << true
+        << QStringList {setDns(v4, eth, "192.0.2.2"), addDns(v4, eth, "192.0.2.1")}
+        << "192.0.2.2,192.0.2.1" << kChangedIpv6 << true << QStringList();
     QTest::newRow("three servers: the third is not set")
-            << "three" << false
-            << QStringList{setDns(v4, eth, "192.0.2.1"), addDns(v4, eth, "192.0.2.2")}
-            << "192.0.2.1,192.0.2.2" << kChangedIpv6 << true
-            << QStringList{"changeDnsServers DNS server \"192.0.2.3\" was not set"};
+        << "three" << false
+        << QStringList {setDns(v4, eth, "192.0.2.1"), addDns(v4, eth, "192.0.2.2")}
+        << "192.0.2.1,192.0.2.2" << kChangedIpv6 << true
+        << QStringList {"changeDnsServers DNS server \"192.0.2.3\" was not set"};
     QTest::newRow("IPv4 verification fails: no netsh for IPv6")
-            << "three plus ipv6" << false
-            << QStringList{setDns(v4, eth, "192.0.2.1"), addDns(v4, eth, "192.0.2.2")}
-            << "192.0.2.1,192.0.2.2" << kChangedIpv6 << true
-            << QStringList{"changeDnsServers DNS server \"192.0.2.3\" was not set"};
+        << "three plus ipv6" << false
+        << QStringList {setDns(v4, eth, "192.0.2.1"), addDns(v4, eth, "192.0.2.2")}
+        << "192.0.2.1,192.0.2.2" << kChangedIpv6 << true
+        << QStringList {"changeDnsServers DNS server \"192.0.2.3\" was not set"};
     QTest::newRow("found for IPv6 only")
-            << "ipv6 only" << true << QStringList{setDns(v4, eth, "192.0.2.1")} << "192.0.2.1"
-            << kChangedIpv6 << true << QStringList();
+        << "ipv6 only" << true << QStringList {setDns(v4, eth, "192.0.2.1")} << "192.0.2.1"
+        << kChangedIpv6 << true << QStringList();
     QTest::newRow("name with blanks is one argument")
-            << "blanks" << true
-            << QStringList{setDns(v4, "Ethernet 2 (USB)", "192.0.2.1")} << "192.0.2.1"
-            << kChangedIpv6 << true
-            << QStringList{"execNetsh: \"%SYS%\\\\netsh.exe interface ipv4 set dns "
-                           "\\\"Ethernet 2 (USB)\\\" static 192.0.2.1\""};
+        << "blanks" << true << QStringList {setDns(v4, "Ethernet 2 (USB)", "192.0.2.1")}
+        << "192.0.2.1" << kChangedIpv6 << true
+        << QStringList {"execNetsh: \"%SYS%\\\\netsh.exe interface ipv4 set dns "
+                        "\\\"Ethernet 2 (USB)\\\" static 192.0.2.1\""};
     QTest::newRow("saved name without terminating zero")
-            << "no zero" << true << QStringList{setDns(v4, eth, "192.0.2.1")} << "192.0.2.1"
-            << kChangedIpv6 << true << QStringList();
+        << "no zero" << true << QStringList {setDns(v4, eth, "192.0.2.1")} << "192.0.2.1"
+        << kChangedIpv6 << true << QStringList();
     QTest::newRow("system directory unknown")
-            << "no sysdir" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << true
-            << QStringList{"GetSystemDirectory failed 1234",
-                           "execNetsh: \"C:\\\\Windows\\\\System32\\\\netsh.exe interface ipv4 "
-                           "set dns \\\"Ethernet\\\" static 192.0.2.1\"",
-                           "execNetsh CreateProcess failed 2",
-                           "changeDnsServers DNS server \"192.0.2.1\" was not set",
-                           "execCmd failed: QProcess::FailedToStart"};
+        << "no sysdir" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << true
+        << QStringList {"GetSystemDirectory failed 1234",
+                        "execNetsh: \"C:\\\\Windows\\\\System32\\\\netsh.exe interface ipv4 "
+                        "set dns \\\"Ethernet\\\" static 192.0.2.1\"",
+                        "execNetsh CreateProcess failed 2",
+                        "changeDnsServers DNS server \"192.0.2.1\" was not set",
+                        "execCmd failed: QProcess::FailedToStart"};
     QTest::newRow("hostile second server is not run")
-            << "hostile second" << false << QStringList{setDns(v4, eth, "192.0.2.1")}
-            << "192.0.2.1" << kChangedIpv6 << true
-            << QStringList{"changeDnsServers skipped a saved DNS server that is no IP address: "
-                           "\"192.0.2.9 & x\"",
-                           "changeDnsServers DNS server \"192.0.2.9 & x\" was not set"};
+        << "hostile second" << false << QStringList {setDns(v4, eth, "192.0.2.1")} << "192.0.2.1"
+        << kChangedIpv6 << true
+        << QStringList {"changeDnsServers skipped a saved DNS server that is no IP address: "
+                        "\"192.0.2.9 & x\"",
+                        "changeDnsServers DNS server \"192.0.2.9 & x\" was not set"};
     QTest::newRow("hostile primary server is not run")
-            << "hostile first" << false << QStringList{addDns(v6, eth, "2001:db8::53")}
-            << kChangedIpv4 << "2001:db8::99,2001:db8::53" << true
-            << QStringList{"changeDnsServers skipped a saved DNS server that is no IP address: "
-                           "\"2001:db8::1 index=1\"",
-                           "was not set"};
+        << "hostile first" << false << QStringList {addDns(v6, eth, "2001:db8::53")} << kChangedIpv4
+        << "2001:db8::99,2001:db8::53" << true
+        << QStringList {"changeDnsServers skipped a saved DNS server that is no IP address: "
+                        "\"2001:db8::1 index=1\"",
+                        "was not set"};
     QTest::newRow("quote in the friendly name")
-            << "quote" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
-            << QStringList{"restoreDnsConfiguration network interface name holds a double quote, "
-                           "nothing restored:"};
+        << "quote" << false << QStringList() << kChangedIpv4 << kChangedIpv6 << false
+        << QStringList {"restoreDnsConfiguration network interface name holds a double quote, "
+                        "nothing restored:"};
 }
 
 void TestLegacyRestore::restore()
@@ -167,7 +165,7 @@ void TestLegacyRestore::restore()
     else if (scenario == QLatin1String("no route"))
         a.routeMetric.reset();
     else if (scenario == QLatin1String("ipv6 only"))
-        a.unicast = QStringList{QStringLiteral("2001:db8::10")};
+        a.unicast = QStringList {QStringLiteral("2001:db8::10")};
     else if (scenario == QLatin1String("blanks"))
         savedName = a.friendlyName = QStringLiteral("Ethernet 2 (USB)");
     else if (scenario == QLatin1String("quote"))
@@ -230,7 +228,7 @@ void TestLegacyRestore::restore()
     QCOMPARE(isNativeModeConfigured(), !cleanedUp);
     const bool ipconfigReachable = scenario != QLatin1String("no sysdir");
     QCOMPARE(ipconfigRuns(),
-             cleanedUp && ipconfigReachable ? QStringList{"[/registerdns]"} : QStringList());
+             cleanedUp && ipconfigReachable ? QStringList {"[/registerdns]"} : QStringList());
     // The saved lists go with the clean-up.
     QCOMPARE(LegacyAppSupport::enumerateRegistrySubKeys(kLastChangedInterfaceKey).empty(),
              cleanedUp);
@@ -246,7 +244,7 @@ void TestLegacyRestore::restore()
             ++at;
         QVERIFY2(at < logged.size(),
                  qPrintable(QStringLiteral("not logged in order: %1\n%2")
-                                    .arg(m, logged.join(QLatin1Char('\n')))));
+                                .arg(m, logged.join(QLatin1Char('\n')))));
         from = at + 1;
     }
 }
@@ -272,12 +270,12 @@ void TestLegacyRestore::dohFlagsComeBack()
     QCOMPARE(dohFlags(kGuid, 0, QStringLiteral("198.51.100.1")).value_or(99), 6u);
     QCOMPARE(dohFlags(kGuid, 1, QStringLiteral("2001:db8::53")).value_or(99),
              0x1122334455667788ull);
-    QVERIFY(log.contains(QtCriticalMsg,
-                         QStringLiteral("getRegistryKeyValue value \"DohFlags\" not found for key")));
+    QVERIFY(log.contains(
+        QtCriticalMsg, QStringLiteral("getRegistryKeyValue value \"DohFlags\" not found for key")));
     QVERIFY(log.contains(QtInfoMsg,
                          QStringLiteral("clearDohDnsCache DNS cache was successfully cleared for "
                                         "\"%1\"")
-                                 .arg(kGuid)));
+                             .arg(kGuid)));
     QCOMPARE(netshRuns().size(), 2);
 }
 
@@ -291,7 +289,7 @@ void TestLegacyRestore::secondRestoreOnlyRepeatsTheCleanUp()
     clearJournal();
     QVERIFY(restoreDnsConfiguration());
     QCOMPARE(netshRuns(), QStringList());
-    QCOMPARE(ipconfigRuns(), QStringList{"[/registerdns]"});
+    QCOMPARE(ipconfigRuns(), QStringList {"[/registerdns]"});
     QCOMPARE(nameServer(kGuid, 0).value_or("-"), QStringLiteral("192.0.2.1"));
 }
 

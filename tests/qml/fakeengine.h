@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QString>
 #include <QUrl>
@@ -24,6 +26,21 @@ public:
     explicit FakeEngine(const QString& settingsPath, QObject* parent = nullptr)
         : QObject(parent), m_settingsPath(settingsPath)
     {
+    }
+
+    // Makes a new FakeEngine the engine's VnEngine (owned by the engine) and registers the module
+    // that the screens import for the Engine type, as the utility's start-up does.
+    static FakeEngine* install(QQmlEngine* engine, const QString& settingsPath)
+    {
+        static const bool registered = [] {
+            qmlRegisterUncreatableType<FakeEngine>("com.brevane.fynu", 1, 0, "Engine",
+                                                   QStringLiteral("VnEngine is the one object"));
+            return true;
+        }();
+        Q_UNUSED(registered);
+        auto* fake = new FakeEngine(settingsPath, engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("VnEngine"), fake);
+        return fake;
     }
 
     // Test helpers on the settings file, as the utility's own accessors see it.

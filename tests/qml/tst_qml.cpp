@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQml/qqml.h>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
@@ -16,15 +15,13 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        // The screens import the module that the utility registers its Engine type in.
-        qmlRegisterUncreatableType<FakeEngine>("com.brevane.fynu", 1, 0, "Engine",
-                                               QStringLiteral("VnEngine is the one engine"));
         QString folder = qEnvironmentVariable("BREVANE_TEST_TMP");
         if (folder.isEmpty())
             folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         const QString path = QDir(folder).filePath(QStringLiteral("brevane_utility.ini"));
-        engine->rootContext()->setContextProperty(QStringLiteral("VnEngine"),
-                                                  new FakeEngine(path, engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("testQtVersion"), QT_VERSION);
+        // Also registers the module that the screens import for the Engine type.
+        FakeEngine::install(engine, path);
     }
 };
 

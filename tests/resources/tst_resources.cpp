@@ -2,11 +2,15 @@
 // and the core refer to is present and usable (images decode, the font registers, every
 // translation loads).
 
+#include "../qml/fakeengine.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +44,9 @@ private slots:
     void resourceIsUsable_data();
     void resourceIsUsable();
 
+    void moduleListsType_data();
+    void moduleListsType();
+
     void translatesErrorTexts_data();
     void translatesErrorTexts();
     void chineseVariantsAreSeparate();
@@ -48,6 +55,8 @@ private slots:
 void TestResources::mainWindowLoadsFromModule()
 {
     QQmlApplicationEngine engine;
+    QTemporaryDir settingsDir;
+    FakeEngine::install(&engine, settingsDir.filePath(QStringLiteral("brevane_utility.ini")));
     QList<QQmlError> warnings;
     connect(&engine, &QQmlEngine::warnings, this,
             [&warnings](const QList<QQmlError>& w) { warnings += w; });
@@ -202,13 +211,72 @@ void TestResources::resourceIsUsable()
         QCOMPARE(lines.at(0), QByteArray("module brevane"));
         QCOMPARE(lines.at(1), QByteArray("typeinfo brevane.qmltypes"));
         QCOMPARE(lines.at(2), QByteArray("prefer :/qt/qml/brevane/"));
-        QVERIFY(lines.contains("Main 254.0 Main.qml"));
-        QVERIFY(lines.contains("singleton UIStyle 254.0 screens/components/UIStyle.qml"));
     } else if (kind == QLatin1String("screens-qmldir")) {
         QVERIFY(bytes.split('\n').contains("prefer :/qt/qml/brevane/"));
     } else if (kind == QLatin1String("components-qmldir")) {
         QVERIFY(bytes.split('\n').contains("singleton UIStyle 1.0 UIStyle.qml"));
     }
+}
+
+void TestResources::moduleListsType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("file"); // relative to /qt/qml/brevane/
+    QTest::addColumn<bool>("singleton");
+
+    // Every type of the module "brevane"; a document left out of the build has no line.
+    const struct
+    {
+        const char* type;
+        const char* file;
+        bool singleton;
+    } types[] = {
+        {"Main", "Main.qml", false},
+        {"VnButton", "screens/components/VnButton.qml", false},
+        {"VnComboBox", "screens/components/VnComboBox.qml", false},
+        {"VnMenu", "screens/components/VnMenu.qml", false},
+        {"VnMenuItem", "screens/components/VnMenuItem.qml", false},
+        {"VnMessage", "screens/components/VnMessage.qml", false},
+        {"VnTextField", "screens/components/VnTextField.qml", false},
+        {"VnToolButton", "screens/components/VnToolButton.qml", false},
+        {"VnSwitch", "screens/components/VnSwitch.qml", false},
+        {"UIStyle", "screens/components/UIStyle.qml", true},
+        {"VnSettings", "screens/components/VnSettings.qml", false},
+        {"VnBackgroundMask", "screens/components/VnBackgroundMask.qml", false},
+        {"AdvancedPreferencesScreen", "screens/AdvancedPreferencesScreen.qml", false},
+        {"ConfigureDnsScreen", "screens/ConfigureDnsScreen.qml", false},
+        {"InitializingScreen", "screens/InitializingScreen.qml", false},
+        {"LogViewerScreen", "screens/LogViewerScreen.qml", false},
+        {"PreferencesScreen", "screens/PreferencesScreen.qml", false},
+        {"RestoreDnsScreen", "screens/RestoreDnsScreen.qml", false},
+    };
+    for (const auto& t : types)
+        QTest::newRow(t.type) << QString::fromLatin1(t.type) << QString::fromLatin1(t.file)
+                              << t.singleton;
+}
+
+void TestResources::moduleListsType()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, file);
+    QFETCH(bool, singleton);
+
+    QFile qmldir(QStringLiteral(":/qt/qml/brevane/qmldir"));
+    QVERIFY(qmldir.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = qmldir.readAll().split('\n');
+    const QString line = (singleton ? QStringLiteral("singleton ") : QString()) + type
+                         + QStringLiteral(" 254.0 ") + file;
+    QVERIFY2(lines.contains(line.toUtf8()), qPrintable(line));
+
+    // The document itself is in the resources; a component compiles through the module's import
+    // (the window and the screens need the utility's context and are loaded elsewhere).
+    QVERIFY(QFile::exists(QStringLiteral(":/qt/qml/brevane/") + file));
+    if (singleton || !file.startsWith(QLatin1String("screens/components/"))) return;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import brevane\n" + type.toUtf8() + " {}\n", QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
 }
 
 void TestResources::translatesErrorTexts_data()

@@ -27,14 +27,14 @@ std::wstring w(const QString& s)
 
 std::wstring interfacesKey(const QString& guid, int family)
 {
-    return std::wstring(L"SYSTEM\\CurrentControlSet\\Services\\")
-           + (family == 1 ? L"Tcpip6" : L"Tcpip") + L"\\Parameters\\Interfaces\\" + w(guid);
+    return std::wstring(L"SYSTEM\\CurrentControlSet\\Services\\") +
+        (family == 1 ? L"Tcpip6" : L"Tcpip") + L"\\Parameters\\Interfaces\\" + w(guid);
 }
 
 std::wstring dohKey(const QString& guid, int family, const QString& server)
 {
-    return LegacyAppSupport::kDnscacheInterfaceParametersKey + w(guid.toLower())
-           + L"\\DohInterfaceSettings\\" + (family == 1 ? L"Doh6\\" : L"Doh\\") + w(server);
+    return LegacyAppSupport::kDnscacheInterfaceParametersKey + w(guid.toLower()) +
+        L"\\DohInterfaceSettings\\" + (family == 1 ? L"Doh6\\" : L"Doh\\") + w(server);
 }
 
 QByteArray utf16z(const QString& text)
@@ -72,9 +72,8 @@ std::optional<QByteArray> get(const std::wstring& key, const std::wstring& name)
     std::optional<QByteArray> out;
     if (registry->queryValue(handle, name, nullptr, nullptr, &size) == 0) {
         QByteArray bytes(int(size), '\0');
-        if (registry->queryValue(handle, name, nullptr,
-                                 reinterpret_cast<uint8_t*>(bytes.data()), &size)
-            == 0)
+        if (registry->queryValue(handle, name, nullptr, reinterpret_cast<uint8_t*>(bytes.data()),
+                                 &size) == 0)
             out = bytes.left(int(size));
     }
     registry->closeKey(handle);
@@ -108,9 +107,9 @@ QStringList runs(const QString& tool)
 bool resetLegacyMachine()
 {
     resetMachine();
-    for (const char* key : {"iphelper.adapters.error", "iphelper.iftable.error",
-                            "iphelper.forward.error", "iphelper.forward.read.error",
-                            "sysdir.error"})
+    for (const char* key :
+         {"iphelper.adapters.error", "iphelper.iftable.error", "iphelper.forward.error",
+          "iphelper.forward.read.error", "sysdir.error"})
         sb::clearKnob(key);
     for (const char* file : {"/registry.txt", "/adapters.txt"})
         QFile::remove(QString::fromStdString(sb::rootDir()) + QLatin1String(file));
@@ -124,8 +123,8 @@ void removeInterfacesKey(const QString& guid, int family)
     const size_t slash = key.rfind(L'\\');
     platform::Registry* registry = platform::current().registry;
     platform::Handle parent = platform::kNullHandle;
-    if (registry->openKey(platform::RegRoot::LocalMachine, key.substr(0, slash), kAccess, parent)
-        == 0) {
+    if (registry->openKey(platform::RegRoot::LocalMachine, key.substr(0, slash), kAccess, parent) ==
+        0) {
         registry->deleteKey(parent, key.substr(slash + 1));
         registry->closeKey(parent);
     }
@@ -133,8 +132,8 @@ void removeInterfacesKey(const QString& guid, int family)
 
 bool installNetworkTools()
 {
-    return sb::installSystemProgram(STANDIN_NETSH, "netsh.exe")
-           && sb::installSystemProgram(STANDIN_IPCONFIG, "ipconfig.exe");
+    return sb::installSystemProgram(STANDIN_NETSH, "netsh.exe") &&
+        sb::installSystemProgram(STANDIN_IPCONFIG, "ipconfig.exe");
 }
 
 void putAdapters(const QList<Adapter>& adapters)
@@ -165,7 +164,7 @@ std::optional<QString> nameServer(const QString& guid, int family)
     if (!bytes)
         return std::nullopt;
     return QString::fromStdWString(LegacyAppSupport::registryText(
-            reinterpret_cast<const uint8_t*>(bytes->constData()), uint32_t(bytes->size())));
+        reinterpret_cast<const uint8_t*>(bytes->constData()), uint32_t(bytes->size())));
 }
 
 void putNameServer(const QString& guid, int family, const QString& text)
@@ -199,13 +198,12 @@ void putAutomaticDns(int family, uint32_t value)
         kAutomaticDnsValue, platform::reg::kDword, &value, sizeof(value));
 }
 
-void putSavedServer(int family, const QString& address, bool primary,
-                    std::optional<uint64_t> flags)
+void putSavedServer(int family, const QString& address, bool primary, std::optional<uint64_t> flags)
 {
     using namespace LegacyAppSupport;
-    const std::wstring key = (family == 1 ? kLastChangedInterfaceIpv6Key
-                                          : kLastChangedInterfaceIpv4Key)
-                             + L"\\" + w(address);
+    const std::wstring key =
+        (family == 1 ? kLastChangedInterfaceIpv6Key : kLastChangedInterfaceIpv4Key) + L"\\" +
+        w(address);
     const uint32_t p = primary ? 1 : 0;
     put(key, kPrimaryValue, platform::reg::kDword, &p, sizeof(p));
     if (flags)
@@ -215,8 +213,8 @@ void putSavedServer(int family, const QString& address, bool primary,
 bool savedConfigurationLeft()
 {
     using namespace LegacyAppSupport;
-    return keyExists(kConfiguredDnsServersKey) || keyExists(kLastChangedInterfaceIpv4Key)
-           || keyExists(kLastChangedInterfaceIpv6Key);
+    return keyExists(kConfiguredDnsServersKey) || keyExists(kLastChangedInterfaceIpv4Key) ||
+        keyExists(kLastChangedInterfaceIpv6Key);
 }
 
 std::optional<uint64_t> dohFlags(const QString& guid, int family, const QString& server)

@@ -19,15 +19,16 @@ bool resetLegacyMachine();
 bool installNetworkTools();
 
 // One adapter as the machine reports it.
-struct Adapter {
+struct Adapter
+{
     QString friendlyName = QStringLiteral("Ethernet");
     QString guid = QStringLiteral("{4D36E972-E325-11CE-BFC1-08002BE10318}");
     uint32_t ifIndex = 7;
     uint32_t ipv6IfIndex = 7;
     bool connector = true;
     std::optional<uint32_t> routeMetric = 25;
-    QStringList unicast{QStringLiteral("192.0.2.10"), QStringLiteral("2001:db8::10")};
-    QStringList dnsServers{QStringLiteral("192.0.2.1"), QStringLiteral("2001:db8::1")};
+    QStringList unicast {QStringLiteral("192.0.2.10"), QStringLiteral("2001:db8::10")};
+    QStringList dnsServers {QStringLiteral("192.0.2.1"), QStringLiteral("2001:db8::1")};
 };
 // Replaces the machine's adapters; each gets its TCP/IP and TCP/IPv6 interfaces keys.
 void putAdapters(const QList<Adapter>& adapters);

@@ -39,7 +39,8 @@ void resetMachine()
 {
     for (const char* key :
          {"admin", "elevation", "shell.error", "scm.error", "scm.status.error", "scm.config.error",
-          "daemon.pin", "daemon.start.exit", "daemon.stop.exit", "daemon.hang", "trust.untrusted"})
+          "daemon.pin", "daemon.start.exit", "daemon.stop.exit", "daemon.hang", "trust.untrusted",
+          "registry.write.error"})
         sb::clearKnob(key);
     for (const auto& service : sb::services())
         sb::removeService(service.name);

@@ -8,10 +8,10 @@ namespace LegacyAppSupport {
 
 namespace {
 
-const std::wstring kTcpipInterfacesKey
-        = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\";
-const std::wstring kTcpip6InterfacesKey
-        = L"SYSTEM\\CurrentControlSet\\Services\\Tcpip6\\Parameters\\Interfaces\\";
+const std::wstring kTcpipInterfacesKey =
+    L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\";
+const std::wstring kTcpip6InterfacesKey =
+    L"SYSTEM\\CurrentControlSet\\Services\\Tcpip6\\Parameters\\Interfaces\\";
 const std::wregex kIpv4Pattern(L"[0-9]+\\.[0-9\\.]+");
 const std::wregex kIpv6Pattern(L"[0-9a-zA-Z]+:[0-9a-zA-Z:]+");
 const std::wstring kNameServerValue = L"NameServer";
@@ -25,8 +25,8 @@ void logCritical(const std::string& message)
 
 std::wstring interfacesKey(const std::string& adapterName, int family)
 {
-    return (family == kIpv6 ? kTcpip6InterfacesKey : kTcpipInterfacesKey)
-           + QString::fromUtf8(adapterName).toStdWString();
+    return (family == kIpv6 ? kTcpip6InterfacesKey : kTcpipInterfacesKey) +
+        QString::fromUtf8(adapterName).toStdWString();
 }
 
 } // namespace

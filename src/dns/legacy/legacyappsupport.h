@@ -20,6 +20,10 @@
 
 namespace LegacyAppSupport {
 
+// Puts the saved DNS settings of the interface back, deletes the native-mode keys and has
+// Windows re-register its DNS names. True when every static change was verified (also when
+// nothing was saved); false, with nothing changed, when the interface is gone or its name
+// cannot be passed to netsh.
 bool restoreDnsConfiguration();
 
 // Further keys and values that the earlier version left, relative to HKEY_LOCAL_MACHINE.
@@ -71,11 +75,9 @@ std::vector<std::wstring> regexMatches(const std::wstring& text, const std::wreg
 bool setDnsServersInRegistry(const std::string& adapterName, int family,
                              const std::vector<std::wstring>& servers);
 
-// ---------------------------------------------------------------- the restore
-// Puts the saved DNS settings of the interface back, deletes the native-mode keys and has
-// Windows re-register its DNS names. True when every static change was verified (also when
-// nothing was saved); false, with nothing changed, when the interface is gone.
-// (restoreDnsConfiguration above.)
+// ---------------------------------------------------------------- the restore's steps
+// Applies the family's servers through netsh (the first two; only address literals are passed
+// on) and checks that every one of them reached "NameServer".
 bool changeDnsServers(int family, const NetworkInterface& networkInterface,
                       std::shared_ptr<DnsConfiguration> configuration);
 void clearDohDnsCache(const NetworkInterface& networkInterface,

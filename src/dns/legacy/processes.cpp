@@ -19,8 +19,8 @@ std::wstring getSystemDirectory()
 {
     std::wstring directory;
     uint32_t lastError = 0;
-    const uint32_t length = platform::current().processes->systemDirectory(
-            kSystemDirectoryCapacity, directory, lastError);
+    const uint32_t length = platform::current().processes->systemDirectory(kSystemDirectoryCapacity,
+                                                                           directory, lastError);
     if (length == 0 || length >= kSystemDirectoryCapacity) {
         qCritical() << "GetSystemDirectory failed" << lastError;
         return L"C:\\Windows\\System32";

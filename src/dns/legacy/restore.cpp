@@ -46,8 +46,7 @@ bool acceptedServer(const std::wstring& server, int family)
 {
     if (isIpLiteral(server, family))
         return true;
-    qWarning() << "changeDnsServers skipped a saved DNS server that is no IP address:"
-               << q(server);
+    qWarning() << "changeDnsServers skipped a saved DNS server that is no IP address:" << q(server);
     return false;
 }
 
@@ -84,8 +83,8 @@ bool restoreDnsConfiguration()
         }
 
         for (int family : {kIpv4, kIpv6}) {
-            const std::wstring& key = family == kIpv4 ? kLastChangedInterfaceIpv4Key
-                                                      : kLastChangedInterfaceIpv6Key;
+            const std::wstring& key =
+                family == kIpv4 ? kLastChangedInterfaceIpv4Key : kLastChangedInterfaceIpv6Key;
             const std::vector<std::wstring> saved = enumerateRegistrySubKeys(key);
             if (savedNumber<uint32_t>(key, kAutomaticDnsValue) != 0) {
                 setDnsServersInRegistry(networkInterface.adapterName, family, {});
@@ -106,13 +105,13 @@ bool restoreDnsConfiguration()
             }
 
             auto configuration = std::make_shared<DnsConfiguration>();
-            (family == kIpv4 ? configuration->ipv4DnsServers : configuration->ipv6DnsServers)
-                    = servers;
+            (family == kIpv4 ? configuration->ipv4DnsServers : configuration->ipv6DnsServers) =
+                servers;
             if (result)
                 result = changeDnsServers(family, networkInterface, configuration);
 
-            const std::wstring dohKey = dohInterfaceSettingsKey(networkInterface.adapterName)
-                                        + (family == kIpv4 ? L"Doh\\" : L"Doh6\\");
+            const std::wstring dohKey = dohInterfaceSettingsKey(networkInterface.adapterName) +
+                (family == kIpv4 ? L"Doh\\" : L"Doh6\\");
             for (const std::wstring& server : saved) {
                 if (!createRegistryIfNotExists(dohKey + server))
                     continue;
@@ -134,8 +133,8 @@ bool changeDnsServers(int family, const NetworkInterface& networkInterface,
                       std::shared_ptr<DnsConfiguration> configuration)
 {
     clearDohDnsCache(networkInterface, configuration);
-    const std::vector<std::wstring>& servers
-            = family == kIpv6 ? configuration->ipv6DnsServers : configuration->ipv4DnsServers;
+    const std::vector<std::wstring>& servers =
+        family == kIpv6 ? configuration->ipv6DnsServers : configuration->ipv4DnsServers;
     const std::wstring familyWord = family == kIpv6 ? L"ipv6" : L"ipv4";
     if (servers.empty()) {
         qInfo() << "changeDnsServers no dns servers to configure.";
@@ -144,11 +143,11 @@ bool changeDnsServers(int family, const NetworkInterface& networkInterface,
 
     const std::wstring quotedName = L"\"" + networkInterface.friendlyName + L"\"";
     if (acceptedServer(servers[0], family))
-        execNetsh(L"interface " + familyWord + L" set dns " + quotedName + L" static "
-                  + servers[0]);
+        execNetsh(L"interface " + familyWord + L" set dns " + quotedName + L" static " +
+                  servers[0]);
     if (servers.size() > 1 && !servers[1].empty() && acceptedServer(servers[1], family))
-        execNetsh(L"interface " + familyWord + L" add dns " + quotedName + L" index=2 "
-                  + servers[1]);
+        execNetsh(L"interface " + familyWord + L" add dns " + quotedName + L" index=2 " +
+                  servers[1]);
 
     const std::vector<std::wstring> found = getDnsServers(networkInterface.adapterName, family);
     const std::set<std::wstring> applied(found.begin(), found.end());
@@ -209,8 +208,8 @@ bool clearRestoreRegistryKeys()
             }
         }
     }
-    if (!removeRegistryKey(kLastChangedInterfaceKey, L"ipv4")
-        || !removeRegistryKey(kLastChangedInterfaceKey, L"ipv6")) {
+    if (!removeRegistryKey(kLastChangedInterfaceKey, L"ipv4") ||
+        !removeRegistryKey(kLastChangedInterfaceKey, L"ipv6")) {
         qCritical() << "clearRestoreRegistryKeys failed to remove either ipv4 or ipv6 registry.";
         return false;
     }

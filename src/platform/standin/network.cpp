@@ -15,7 +15,7 @@ namespace platform::standin {
 
 namespace {
 
-constexpr uint16_t kAfInet = 2;   // AF_INET on Windows
+constexpr uint16_t kAfInet = 2; // AF_INET on Windows
 constexpr uint16_t kAfInet6 = 23; // AF_INET6 on Windows
 constexpr uint32_t kWsaEFault = 10014;
 constexpr uint32_t kWsaEInval = 10022;
@@ -106,7 +106,8 @@ std::vector<SocketAddress> ofFamily(const std::vector<std::string>& texts, uint1
     return out;
 }
 
-class StandinIpHelper final : public IpHelper {
+class StandinIpHelper final : public IpHelper
+{
 public:
     uint32_t adaptersAddresses(int family, uint32_t& bufferSize,
                                std::vector<AdapterAddresses>& adapters) override
@@ -127,11 +128,11 @@ public:
             x.multicast = ofFamily(a.multicast, wanted);
             x.dnsServers = ofFamily(a.dnsServers, wanted);
             // IP_ADAPTER_ADDRESSES (448 bytes) and its names, plus each address entry.
-            needed += 448 + uint32_t(x.adapterName.size() + 1)
-                      + uint32_t(x.friendlyName.size() + 1) * 2
-                      + 64
-                            * uint32_t(x.unicast.size() + x.anycast.size() + x.multicast.size()
-                                       + x.dnsServers.size());
+            needed += 448 + uint32_t(x.adapterName.size() + 1) +
+                uint32_t(x.friendlyName.size() + 1) * 2 +
+                64 *
+                    uint32_t(x.unicast.size() + x.anycast.size() + x.multicast.size() +
+                             x.dnsServers.size());
             picked.push_back(std::move(x));
         }
         if (picked.empty())
@@ -220,11 +221,10 @@ void setAdapters(const std::vector<AdapterEntry>& adapters)
 {
     std::string text;
     for (const auto& a : adapters) {
-        text += "adapter\t" + std::to_string(a.ifIndex) + "\t" + std::to_string(a.ipv6IfIndex)
-                + "\t" + detail::escapeField(a.adapterName) + "\t"
-                + detail::escapeField(toUtf8(a.friendlyName)) + "\t"
-                + (a.connectorPresent ? "1" : "0") + "\t"
-                + (a.routeMetric ? std::to_string(*a.routeMetric) : std::string("-")) + "\n";
+        text += "adapter\t" + std::to_string(a.ifIndex) + "\t" + std::to_string(a.ipv6IfIndex) +
+            "\t" + detail::escapeField(a.adapterName) + "\t" +
+            detail::escapeField(toUtf8(a.friendlyName)) + "\t" + (a.connectorPresent ? "1" : "0") +
+            "\t" + (a.routeMetric ? std::to_string(*a.routeMetric) : std::string("-")) + "\n";
         auto lines = [&text](const char* kind, const std::vector<std::string>& addresses) {
             for (const auto& address : addresses)
                 text += std::string(kind) + "\t" + detail::escapeField(address) + "\n";

@@ -217,9 +217,13 @@ Rectangle {
                 }
                 onActivated: {
                     // True: the texts re-translate on the Engine's languageChanged. False: the
-                    // language has no translation here; English is what the user now sees.
-                    if (!VnEngine.loadLanguage(currentValue))
+                    // language has no translation here and the previous one is gone already, so
+                    // English is in effect: the combo says so, and English is loaded as well so
+                    // that the texts on show follow rather than stay in the previous language.
+                    if (!VnEngine.loadLanguage(currentValue)) {
                         currentIndex = indexOfValue("en")
+                        VnEngine.loadLanguage("en")
+                    }
                 }
             }
         }

@@ -61,8 +61,8 @@ std::set<uint32_t> physicalInterfaces(const Report& report)
     std::vector<platform::InterfaceRow> rows;
     const uint32_t result = platform::current().ipHelper->ifTable2(rows);
     if (result != platform::err::kSuccess) {
-        report("getPhysicalNetworkInterfaces GetIfTable2 returned with error: "
-               + std::to_string(result));
+        report("getPhysicalNetworkInterfaces GetIfTable2 returned with error: " +
+               std::to_string(result));
         return {};
     }
     std::set<uint32_t> out;
@@ -80,14 +80,14 @@ std::map<uint32_t, uint32_t> interfaceMetrics(const Report& report)
     uint32_t size = 0;
     uint32_t result = ip->ipForwardTable(size, rows);
     if (result != platform::err::kInsufficientBuffer) {
-        report("getInterfacesMetrics initial GetIpForwardTable returned with error: "
-               + std::to_string(result));
+        report("getInterfacesMetrics initial GetIpForwardTable returned with error: " +
+               std::to_string(result));
         return {};
     }
     result = ip->ipForwardTable(size, rows);
     if (result != platform::err::kSuccess) {
-        report("getInterfacesMetrics GetIpForwardTable returned with error: "
-               + std::to_string(result));
+        report("getInterfacesMetrics GetIpForwardTable returned with error: " +
+               std::to_string(result));
         return {};
     }
     std::map<uint32_t, uint32_t> out;
@@ -99,8 +99,8 @@ std::map<uint32_t, uint32_t> interfaceMetrics(const Report& report)
 std::wstring addressText(const platform::SocketAddress& address, const Report& report)
 {
     std::wstring text;
-    const uint32_t result
-            = platform::current().ipHelper->addressToString(address, kAddressTextCapacity, text);
+    const uint32_t result =
+        platform::current().ipHelper->addressToString(address, kAddressTextCapacity, text);
     if (result == platform::err::kSuccess)
         return text;
     if (result != 0)

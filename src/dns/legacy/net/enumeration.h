@@ -5,7 +5,7 @@
 
 #include "networkinterface.h"
 
-#include "platform/platform.h"
+#include <platform/platform.h>
 
 #include <cstdint>
 #include <functional>

@@ -59,7 +59,7 @@ bool isIpv6Literal(const std::wstring& text)
     if (n < 2)
         return false;
     size_t i = 0;
-    int groups = 0;       // 16-bit groups written out
+    int groups = 0; // 16-bit groups written out
     bool compressed = false;
     if (text[0] == L':') {
         if (text[1] != L':')

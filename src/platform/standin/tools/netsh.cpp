@@ -50,9 +50,10 @@ std::map<std::string, std::string> slots(const std::vector<std::string>& args,
     for (const auto& a : args) {
         const auto eq = a.find('=');
         const std::string tag = eq == std::string::npos ? std::string() : lower(a.substr(0, eq));
-        if (!tag.empty() && (tag == "name" || tag == "source" || tag == "address"
-                             || tag == "index" || tag == "register" || tag == "validate")) {
-            out[tag == "source" ? "source" : tag] = a.substr(eq + 1);
+        if (!tag.empty() &&
+            (tag == "name" || tag == "source" || tag == "address" || tag == "index" ||
+             tag == "register" || tag == "validate")) {
+            out[tag] = a.substr(eq + 1);
         } else {
             loose.push_back(a);
         }
@@ -126,8 +127,8 @@ int main(int argc, char** argv)
         line += " [" + a + "]";
     sb::appendJournal(line);
 
-    if (args.size() < 5 || lower(args[0]) != "interface"
-        || (lower(args[1]) != "ipv4" && lower(args[1]) != "ipv6"))
+    if (args.size() < 5 || lower(args[0]) != "interface" ||
+        (lower(args[1]) != "ipv4" && lower(args[1]) != "ipv6"))
         return fail("The following command was not found.");
     const bool ipv6 = lower(args[1]) == "ipv6";
     const std::string verb = lower(args[2]);
@@ -153,14 +154,13 @@ int main(int argc, char** argv)
     if (!address.empty() && !isAddress(address, ipv6))
         return fail("The parameter is incorrect.");
 
-    const std::wstring key = std::wstring(L"SYSTEM\\CurrentControlSet\\Services\\")
-                             + (ipv6 ? L"Tcpip6" : L"Tcpip") + L"\\Parameters\\Interfaces\\"
-                             + sb::fromUtf8(adapterName);
+    const std::wstring key = std::wstring(L"SYSTEM\\CurrentControlSet\\Services\\") +
+        (ipv6 ? L"Tcpip6" : L"Tcpip") + L"\\Parameters\\Interfaces\\" + sb::fromUtf8(adapterName);
     platform::Registry* registry = platform::current().registry;
     platform::Handle handle = platform::kNullHandle;
     if (registry->openKey(platform::RegRoot::LocalMachine, key,
-                          platform::reg::kAllAccess | platform::reg::kWow64_64Key, handle)
-        != platform::err::kSuccess)
+                          platform::reg::kAllAccess | platform::reg::kWow64_64Key,
+                          handle) != platform::err::kSuccess)
         return fail("The requested operation requires elevation (Run as administrator).");
 
     std::vector<std::string> servers;
@@ -183,12 +183,12 @@ int main(int argc, char** argv)
         }
         uint32_t size = 0;
         std::vector<uint8_t> data;
-        if (registry->queryValue(handle, L"NameServer", nullptr, nullptr, &size)
-                == platform::err::kSuccess
-            && size > 0) {
+        if (registry->queryValue(handle, L"NameServer", nullptr, nullptr, &size) ==
+                platform::err::kSuccess &&
+            size > 0) {
             data.resize(size);
-            if (registry->queryValue(handle, L"NameServer", nullptr, data.data(), &size)
-                != platform::err::kSuccess)
+            if (registry->queryValue(handle, L"NameServer", nullptr, data.data(), &size) !=
+                platform::err::kSuccess)
                 data.clear();
             data.resize(std::min<size_t>(data.size(), size));
         }

@@ -1,0 +1,405 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+
+// The log window as the user gets it: opened through the main window's loader, reading the
+// logs through the real Engine, keeping its state in the group "LogWindow".
+TestCase {
+    id: testCase
+    name: "LogViewer"
+    when: windowShown
+
+    property var main: null
+
+    readonly property bool onWindows: Qt.platform.os === "windows"
+    readonly property string appLogText: LogFixture.logLines(
+                                             ["warning", "info", "critical", "debug", "fatal"])
+    readonly property string prevLogText: LogFixture.logLines(["info", "warning"])
+
+    function findObject(list, predicate) {
+        for (let i = 0; i < list.length; ++i) {
+            if (predicate(list[i]))
+                return list[i]
+        }
+        return null
+    }
+
+    function loader() {
+        return findObject(main.contentItem.children,
+                          (c) => c.sourceComponent !== undefined && c.item !== undefined)
+    }
+
+    function part(logWindow, name) {
+        const found = findChild(logWindow, name)
+        verify(found, "no " + name)
+        return found
+    }
+
+    function openLogWindow() {
+        const logWindowLoader = loader()
+        logWindowLoader.displayLogWindow()
+        tryVerify(() => logWindowLoader.item !== null && logWindowLoader.item.visible)
+        return logWindowLoader.item
+    }
+
+    function closeLogWindow(logWindow) {
+        logWindow.close()
+        tryVerify(() => loader().item === null)
+    }
+
+    function waitForLog(logWindow) {
+        tryCompare(logWindow, "loadingLog", false)
+        return part(logWindow, "logContents").text
+    }
+
+    // The text the reader makes of the fixture's lines, numbered as in the file.
+    function shownLine(number, level, message) {
+        const minute = String(number - 1).padStart(2, "0")
+        return String(number).padEnd(4) + " 2026-12-15 07:" + minute + ":00.000 "
+                + level.padEnd(7) + " " + message + "\n"
+    }
+
+    function defaultGeometry(logWindow) {
+        const width = Math.trunc(logWindow.screen.width * 0.6)
+        const height = Math.trunc(logWindow.screen.height * 0.75)
+        return {
+            "width": width,
+            "height": height,
+            "x": Math.trunc((logWindow.screen.width - width) / 2),
+            "y": Math.trunc((logWindow.screen.height - height) / 2)
+        }
+    }
+
+    function compareGeometry(logWindow, geometry) {
+        compare(logWindow.width, geometry.width)
+        compare(logWindow.height, geometry.height)
+        compare(logWindow.x, geometry.x)
+        compare(logWindow.y, geometry.y)
+    }
+
+    // A value of the group "LogWindow" as its text in the file.
+    function stored(key) {
+        return String(LogFixture.storedValue("LogWindow/" + key))
+    }
+
+    function openMenu(logWindow) {
+        const menu = part(logWindow, "menuAction")
+        mouseClick(part(logWindow, "menuButton"))
+        tryCompare(menu, "opened", true)
+        return menu
+    }
+
+    function chooseFromMenu(logWindow, itemName) {
+        const menu = openMenu(logWindow)
+        mouseClick(part(logWindow, itemName))
+        tryCompare(menu, "visible", false)
+    }
+
+    function init() {
+        LogFixture.clearSettings()
+        LogFixture.writeLog("app", appLogText)
+        LogFixture.writeLog("prev", prevLogText)
+        const component = Qt.createComponent("qrc:/qt/qml/brevane/Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        main = component.createObject(null)
+        verify(main)
+        tryVerify(() => main.visible)
+    }
+
+    function cleanup() {
+        keyRelease(Qt.Key_Shift)
+        LogFixture.releaseAppLog("")
+        if (main) {
+            const logWindowLoader = loader()
+            if (logWindowLoader.item)
+                closeLogWindow(logWindowLoader.item)
+            main.destroy()
+        }
+        main = null
+        // A read that a test left running ends before the next test starts.
+        wait(50)
+    }
+
+    function test_firstOpening() {
+        const logWindow = openLogWindow()
+        compare(logWindow.title, "Brevane Diagnostic Logs")
+        verify(logWindow.flags & Qt.Dialog)
+        compare(logWindow.modality, onWindows ? Qt.WindowModal : Qt.NonModal)
+        compareGeometry(logWindow, defaultGeometry(logWindow))
+
+        const tabBar = part(logWindow, "tabBar")
+        compare(tabBar.count, onWindows ? 4 : 2)
+        compare(tabBar.currentIndex, 0)
+        compare(tabBar.itemAt(0).text, "App Log")
+        compare(tabBar.itemAt(1).text, "Previous App Log")
+        if (onWindows) {
+            compare(tabBar.itemAt(2).text, "DNS Manager Log")
+            compare(tabBar.itemAt(3).text, "Previous DNS Manager Log")
+        }
+        compare(part(logWindow, "miWordWrap").checked, true)
+        compare(part(logWindow, "miErrorsOnly").checked, false)
+
+        const text = waitForLog(logWindow)
+        compare(text, shownLine(1, "warning", "message 1") + shownLine(2, "info", "message 2")
+                + shownLine(3, "error", "message 3") + shownLine(4, "debug", "message 4")
+                + shownLine(5, "fatal", "message 5"))
+
+        const logContents = part(logWindow, "logContents")
+        compare(logContents.wrapMode, TextEdit.WordWrap)
+        verify(logContents.readOnly)
+        compare(logContents.textFormat, TextEdit.PlainText)
+        compare(logContents.font.family, onWindows ? "Lucida Console" : "Menlo")
+        compare(logContents.font.pixelSize, 12)
+        compare(logContents.color, "#ffffff")
+        compare(logContents.background.color, "#000000")
+        verify(part(logWindow, "scrollView").visible)
+        verify(!part(logWindow, "pnlBusyIndicator").visible)
+        verify(part(logWindow, "pnlTopToolbar").enabled)
+    }
+
+    // Each tab loads its log; the current tab loads again when clicked.
+    function test_tabs() {
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        const tabBar = part(logWindow, "tabBar")
+
+        mouseClick(tabBar.itemAt(1))
+        compare(tabBar.currentIndex, 1)
+        compare(logWindow.loadingLog, true)
+        compare(waitForLog(logWindow),
+                shownLine(1, "info", "message 1") + shownLine(2, "warning", "message 2"))
+
+        LogFixture.writeLog("prev", LogFixture.logLines(["critical"]))
+        mouseClick(tabBar.itemAt(1))
+        compare(waitForLog(logWindow), shownLine(1, "error", "message 1"))
+
+        mouseClick(tabBar.itemAt(0))
+        compare(waitForLog(logWindow).split("\n").length, 6)
+
+        LogFixture.removeLogs()
+        mouseClick(tabBar.itemAt(1))
+        compare(waitForLog(logWindow), "Log file not found")
+    }
+
+    function test_errorsOnlyReloads() {
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+
+        chooseFromMenu(logWindow, "miErrorsOnly")
+        compare(part(logWindow, "miErrorsOnly").checked, true)
+        compare(logWindow.loadingLog, true)
+        compare(waitForLog(logWindow), shownLine(1, "warning", "message 1")
+                + shownLine(3, "error", "message 3") + shownLine(5, "fatal", "message 5"))
+
+        // The filter stays with the next tab.
+        mouseClick(part(logWindow, "tabBar").itemAt(1))
+        compare(waitForLog(logWindow), shownLine(2, "warning", "message 2"))
+
+        chooseFromMenu(logWindow, "miErrorsOnly")
+        compare(part(logWindow, "miErrorsOnly").checked, false)
+        compare(waitForLog(logWindow),
+                shownLine(1, "info", "message 1") + shownLine(2, "warning", "message 2"))
+        compare(part(logWindow, "tabBar").currentIndex, 1)
+    }
+
+    function test_wordWrapChangesTheWidthByOnePixel() {
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        const logContents = part(logWindow, "logContents")
+        const width = logWindow.width
+
+        chooseFromMenu(logWindow, "miWordWrap")
+        compare(part(logWindow, "miWordWrap").checked, false)
+        compare(logContents.wrapMode, TextEdit.NoWrap)
+        compare(logWindow.width, width - 1)
+
+        chooseFromMenu(logWindow, "miWordWrap")
+        compare(logContents.wrapMode, TextEdit.WordWrap)
+        compare(logWindow.width, width)
+
+        chooseFromMenu(logWindow, "miWordWrap")
+        compare(logWindow.width, width - 1)
+        // The missing pixel is kept.
+        closeLogWindow(logWindow)
+        compare(stored("width"), String(width - 1))
+        compare(stored("wrapMode"), "0")
+    }
+
+    function test_storedState_data() {
+        return [{
+                "tag": "geometry, no wrap, errors only",
+                "stored": {
+                    "width": 500,
+                    "height": 300,
+                    "x": 40,
+                    "y": 30,
+                    "wrapMode": 0,
+                    "errorsOnly": 1
+                },
+                "wrap": false,
+                "errorsOnly": true
+            }, {
+                "tag": "word wrap",
+                "stored": {
+                    "wrapMode": 1,
+                    "errorsOnly": 0
+                },
+                "wrap": true,
+                "errorsOnly": false
+            }, {
+                "tag": "errorsOnly other than 1",
+                "stored": {
+                    "errorsOnly": "true"
+                },
+                "wrap": true,
+                "errorsOnly": false
+            }, {
+                "tag": "errorsOnly 2",
+                "stored": {
+                    "errorsOnly": 2
+                },
+                "wrap": true,
+                "errorsOnly": false
+            }]
+    }
+
+    function test_storedState(data) {
+        for (const key in data.stored)
+            LogFixture.store("LogWindow/" + key, data.stored[key])
+        const logWindow = openLogWindow()
+        const expected = defaultGeometry(logWindow)
+        for (const key of ["width", "height", "x", "y"]) {
+            if (data.stored[key] !== undefined)
+                expected[key] = data.stored[key]
+        }
+        compareGeometry(logWindow, expected)
+        compare(part(logWindow, "miWordWrap").checked, data.wrap)
+        compare(part(logWindow, "logContents").wrapMode,
+                data.wrap ? TextEdit.WordWrap : TextEdit.NoWrap)
+        compare(part(logWindow, "miErrorsOnly").checked, data.errorsOnly)
+        compare(waitForLog(logWindow).split("\n").length, data.errorsOnly ? 4 : 6)
+
+        // Written back on closing, as integers.
+        logWindow.x = 61
+        logWindow.y = 52
+        closeLogWindow(logWindow)
+        compare(stored("width"), String(expected.width))
+        compare(stored("height"), String(expected.height))
+        compare(stored("x"), "61")
+        compare(stored("y"), "52")
+        compare(stored("wrapMode"), data.wrap ? "1" : "0")
+        compare(stored("errorsOnly"), data.errorsOnly ? "1" : "0")
+    }
+
+    // Shift brings the window back to its default place; the stored filter and wrap mode stay.
+    function test_shiftGivesTheDefaultGeometry() {
+        for (const [key, value] of [["width", 300], ["height", 200], ["x", -5000], ["y", 9000],
+                                    ["wrapMode", 0], ["errorsOnly", 1]])
+            LogFixture.store("LogWindow/" + key, value)
+        keyPress(Qt.Key_Shift, Qt.ShiftModifier)
+        const logWindow = openLogWindow()
+        keyRelease(Qt.Key_Shift)
+        const expected = defaultGeometry(logWindow)
+        compareGeometry(logWindow, expected)
+        compare(part(logWindow, "miWordWrap").checked, false)
+        compare(part(logWindow, "miErrorsOnly").checked, true)
+        compare(waitForLog(logWindow).split("\n").length, 4)
+
+        closeLogWindow(logWindow)
+        compare(stored("width"), String(expected.width))
+        compare(stored("x"), String(expected.x))
+
+        // Without Shift the stored geometry counts again.
+        LogFixture.store("LogWindow/x", 12)
+        compare(openLogWindow().x, 12)
+    }
+
+    function test_nothingHappensWhileALogLoads() {
+        verify(LogFixture.holdAppLog())
+        const logWindow = openLogWindow()
+        const tabBar = part(logWindow, "tabBar")
+        const menu = part(logWindow, "menuAction")
+        compare(logWindow.loadingLog, true)
+        verify(part(logWindow, "pnlBusyIndicator").visible)
+        verify(!part(logWindow, "scrollView").visible)
+        verify(!part(logWindow, "pnlTopToolbar").enabled)
+
+        mouseClick(tabBar.itemAt(1))
+        mouseClick(part(logWindow, "menuButton"))
+        wait(100)
+        compare(tabBar.currentIndex, 0)
+        verify(!menu.visible)
+        compare(logWindow.loadingLog, true)
+
+        LogFixture.releaseAppLog(LogFixture.logLines(["warning"]))
+        compare(waitForLog(logWindow), shownLine(1, "warning", "message 1"))
+        verify(part(logWindow, "pnlTopToolbar").enabled)
+        mouseClick(tabBar.itemAt(1))
+        compare(tabBar.currentIndex, 1)
+    }
+
+    function test_closingWhileALogLoads() {
+        verify(LogFixture.holdAppLog())
+        const logWindow = openLogWindow()
+        compare(logWindow.loadingLog, true)
+        closeLogWindow(logWindow)
+        compare(stored("errorsOnly"), "0")
+
+        // The late answer finds no window.
+        LogFixture.releaseAppLog(LogFixture.logLines(["warning"]))
+        wait(200)
+        LogFixture.writeLog("app", LogFixture.logLines(["fatal"]))
+        const next = openLogWindow()
+        compare(waitForLog(next), shownLine(1, "fatal", "message 1"))
+    }
+
+    function test_secondViewLogMakesNoSecondWindow() {
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        chooseFromMenu(logWindow, "miErrorsOnly")
+        waitForLog(logWindow)
+        loader().displayLogWindow()
+        compare(loader().item, logWindow)
+        // Neither created anew nor reloaded.
+        compare(part(logWindow, "miErrorsOnly").checked, true)
+        compare(logWindow.loadingLog, false)
+    }
+
+    function test_export() {
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        const dialog = part(logWindow, "exportLogsDialog")
+        compare(dialog.title, "Export Logs to 7z Archive")
+        compare(dialog.nameFilters, ["7-Zip Files (*.7z)"])
+        compare(dialog.defaultSuffix, "7z")
+        verify(String(dialog.currentFolder).endsWith("/Downloads"), dialog.currentFolder)
+
+        const before = new Date()
+        chooseFromMenu(logWindow, "miExport")
+        tryCompare(dialog, "visible", true)
+        const proposed = String(dialog.selectedFile)
+        const name = proposed.substring(proposed.lastIndexOf("/") + 1)
+        verify(proposed.startsWith(String(dialog.currentFolder) + "/BrevaneLogs_"), proposed)
+        verify(/^BrevaneLogs_\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d\.7z$/.test(name), name)
+        const stamp = name.substring(12, 31)
+        const fields = stamp.split("-").map(Number)
+        const proposedTime = new Date(fields[0], fields[1] - 1, fields[2], fields[3], fields[4],
+                                      fields[5])
+        verify(proposedTime.getTime() >= Math.floor(before.getTime() / 1000) * 1000 - 1000, stamp)
+        verify(proposedTime.getTime() <= Date.now(), stamp)
+
+        dialog.accept()
+        const path = decodeURIComponent(proposed.replace(/^file:\/\//, ""))
+        tryVerify(() => LogFixture.exists(path))
+        compare(LogFixture.archiveEntries(path),
+                ["brevane_utility.log", "brevane_utility_prev.log"])
+
+        // Cancelled: nothing written.
+        chooseFromMenu(logWindow, "miExport")
+        tryCompare(dialog, "visible", true)
+        const cancelled = decodeURIComponent(String(dialog.selectedFile).replace(/^file:\/\//, ""))
+        dialog.reject()
+        wait(50)
+        verify(cancelled === path || !LogFixture.exists(cancelled), cancelled)
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtTest
+import "qrc:/qt/qml/brevane/screens/components"
+
+TestCase {
+    id: testCase
+    name: "VnToolButton"
+    when: windowShown
+    visible: true
+    width: 350
+    height: 352
+
+    Component {
+        id: buttonComponent
+        VnToolButton {
+            x: 150
+            y: 150
+            imageSource: "qrc:/resources/settings.svg"
+            tooltipText: "Preferences"
+        }
+    }
+
+    Item {
+        id: elsewhere
+        x: 0
+        y: 300
+        width: 40
+        height: 40
+    }
+
+    TextInput {
+        id: editor
+        x: 0
+        y: 0
+        width: 100
+        height: 20
+        activeFocusOnTab: true
+    }
+
+    function toolTipOf(button) {
+        for (let i = 0; i < button.data.length; ++i) {
+            if (button.data[i].delay !== undefined)
+                return button.data[i]
+        }
+        return null
+    }
+
+    function init() {
+        mouseMove(elsewhere, 20, 20)
+    }
+
+    function test_size() {
+        const button = createTemporaryObject(buttonComponent, testCase)
+        compare(button.width, 32)
+        compare(button.height, 32)
+        compare(button.contentItem.width, 32)
+        compare(button.contentItem.height, 32)
+        compare(button.background.color, "#00000000")
+        compare(button.Accessible.name, "Preferences")
+        button.color = "black"
+        compare(button.background.color, "#000000")
+        // Anchored top and bottom, the height follows; the width stays.
+        const stretched = createTemporaryObject(stretchedComponent, elsewhere)
+        compare(stretched.height, 40)
+        compare(stretched.width, 32)
+    }
+
+    function test_iconColour_data() {
+        return [
+            { tag: "rest", enabled: true, hovered: false, colour: "#808080" },
+            { tag: "hovered", enabled: true, hovered: true, colour: "#ffffff" },
+            { tag: "disabled", enabled: false, hovered: false, colour: "#808080" },
+            { tag: "disabled under pointer", enabled: false, hovered: true, colour: "#808080" },
+        ]
+    }
+
+    function test_iconColour(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, { enabled: data.enabled })
+        if (data.hovered)
+            mouseMove(button, 16, 16)
+        compare(button.contentItem.color, data.colour)
+        compare(button.contentItem.status, Image.Ready)
+    }
+
+    // Shows after 1.5 s of rest, hides 5 s later under a still pointer.
+    function test_toolTipTiming() {
+        const button = createTemporaryObject(buttonComponent, testCase)
+        const tip = toolTipOf(button)
+        verify(tip)
+        const started = Date.now()
+        mouseMove(button, 16, 16)
+        wait(1200)
+        verify(!tip.visible)
+        tryVerify(() => tip.visible, 1000)
+        const shown = Date.now()
+        verify(shown - started >= 1400, "shown after " + (shown - started) + " ms")
+        compare(tip.text, "Preferences")
+        compare(tip.font.pixelSize, 13)
+        // The polls see each change up to a few tens of milliseconds late.
+        wait(4500)
+        verify(tip.visible)
+        tryVerify(() => !tip.visible, 1500)
+        verify(Date.now() - shown >= 4700, "hidden after " + (Date.now() - shown) + " ms")
+    }
+
+    function test_toolTipHidesWhenPointerLeaves() {
+        const button = createTemporaryObject(buttonComponent, testCase)
+        const tip = toolTipOf(button)
+        mouseMove(button, 16, 16)
+        tryVerify(() => tip.visible, 2500)
+        mouseMove(elsewhere, 20, 20)
+        tryVerify(() => !tip.visible, 500)
+    }
+
+    function test_noToolTipWithoutText() {
+        const button = createTemporaryObject(buttonComponent, testCase, { tooltipText: "" })
+        const tip = toolTipOf(button)
+        mouseMove(button, 16, 16)
+        wait(2000)
+        verify(!tip.visible)
+        compare(button.Accessible.name, "")
+    }
+
+    // Tab gives the button focus; a click leaves it where it was and still clicks.
+    function test_focus() {
+        const button = createTemporaryObject(buttonComponent, testCase)
+        const clicked = createTemporaryObject(spyComponent, testCase, { target: button })
+        editor.forceActiveFocus()
+        mouseClick(button)
+        compare(clicked.count, 1)
+        verify(editor.activeFocus)
+        verify(!button.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(button.activeFocus)
+    }
+
+    Component {
+        id: stretchedComponent
+        VnToolButton {
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            imageSource: "qrc:/resources/menu.svg"
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {
+            signalName: "clicked"
+        }
+    }
+}

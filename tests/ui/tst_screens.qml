@@ -1,0 +1,149 @@
+import QtQuick
+
+// Renders every screen and state of the window into PNG files (one folder per language), for
+// people to look at. Run by scripts/screenshots.sh under Xvfb with $BREVANE_SCREENSHOT_DIR set.
+UiTestCase {
+    name: "Screens"
+
+    readonly property var languages: ["en", "ar", "ja"]
+    property string language: "en"
+
+    function shot(name) {
+        // Animations (the stack's transitions, the switches' knobs) come to rest first.
+        wait(450)
+        waitForRendering(window.contentItem)
+        verify(Harness.screenshot(language + "/" + name), "no screenshot " + name)
+    }
+
+    function run(scenario) {
+        const s = scenario || {}
+        const settings = s.settings || {}
+        settings["Preferences/language"] = language
+        s.settings = settings
+        return start(s)
+    }
+
+    function configureStates() {
+        run({ "machine": "user", "waitForAnswer": false })
+        Harness.setAnswer("/ip", '{"ip":"127.0.0.1"}', 200, "hold")
+        shot("initializing")
+        Harness.releaseAnswer("/ip")
+
+        run({ "machine": "queryError" })
+        shot("initializing-error")
+
+        run()
+        waitScreen("ConfigureDnsScreen")
+        shot("configure")
+        const field = item("resolverId")
+        typeInto(field, "abc123")
+        shot("configure-entered")
+        Harness.setAnswer("/utility",
+                          '{"success":false,"error":{"message":"Invalid configuration code","code":404}}',
+                          404, "hold")
+        click(item("configureButton"))
+        shot("configure-configuring")
+        Harness.releaseAnswer("/utility")
+        tryVerify(function () { return Harness.currentScreen().invalidResolverID }, 10000)
+        shot("configure-invalid-id")
+        Harness.setAnswer("/utility", '{"success":false,"error":{"message":"Your plan has expired.","code":12}}')
+        click(item("configureButton"))
+        tryVerify(function () { return item("dlgError").visible }, 10000)
+        shot("configure-error")
+
+        run({ "settings": { "Preferences/mode": 1 } })
+        waitScreen("ConfigureDnsScreen")
+        typeInto(item("resolverId"), "abc123")
+        click(item("configureButton"))
+        shot("configure-native")
+    }
+
+    function restoreStates() {
+        run({ "machine": "daemon" })
+        waitScreen("RestoreDnsScreen")
+        shot("restore")
+        Harness.setKnob("daemon.hang", "3")
+        click(item("restoreButton"))
+        shot("restore-restoring")
+        tryVerify(function () { return screenName() === "ConfigureDnsScreen" }, 20000)
+
+        run({ "machine": "daemon" })
+        waitScreen("RestoreDnsScreen")
+        Harness.setKnob("daemon.stop.exit", "3")
+        click(item("restoreButton"))
+        tryVerify(function () { return item("dlgError").visible }, 20000)
+        shot("restore-error")
+
+        run({ "machine": "daemon", "profile": "pin" })
+        waitScreen("RestoreDnsScreen")
+        click(item("restoreButton"))
+        tryVerify(function () { return item("pinEntryEdit").visible }, 10000)
+        shot("restore-pin")
+        for (const c of "1234")
+            keyClick(c)
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return Harness.currentScreen().incorrectPin }, 10000)
+        shot("restore-pin-invalid")
+
+        run({ "machine": "daemon", "daemonVariant": "update" })
+        waitScreen("RestoreDnsScreen")
+        shot("restore-update")
+        clickLink(item("upgradeLabel"), "updatemsg")
+        shot("restore-update-panel")
+
+        run({ "machine": "daemon", "daemonVariant": "dev" })
+        waitScreen("RestoreDnsScreen")
+        shot("restore-devbuild")
+        clickLink(item("upgradeLabel"), "tarvodevbuild")
+        shot("restore-devbuild-panel")
+
+        run({ "machine": "user" })
+        waitScreen("RestoreDnsScreen")
+        shot("restore-by-user")
+    }
+
+    function preferencesStates() {
+        run()
+        waitScreen("ConfigureDnsScreen")
+        click(item("settingsButton"))
+        waitScreen("PreferencesScreen")
+        shot("preferences")
+        click(item("languageCombo"))
+        tryVerify(function () { return item("languageCombo").popup.opened }, 2000)
+        shot("preferences-languages")
+        keyClick(Qt.Key_Escape)
+
+        run({ "machine": "daemon" })
+        waitScreen("RestoreDnsScreen")
+        click(item("settingsButton"))
+        waitScreen("PreferencesScreen")
+        shot("preferences-configured")
+
+        run({ "settings": { "Preferences/showTrayIcon": 1, "Preferences/closeToTray": 1,
+                            "Preferences/launchAtStartup": 1 }, "runValue": true })
+        waitScreen("ConfigureDnsScreen")
+        click(item("settingsButton"))
+        waitScreen("PreferencesScreen")
+        click(item("advancedButton"))
+        waitScreen("AdvancedPreferencesScreen")
+        shot("advanced-on")
+        click(item("trayIconToggle"))
+        shot("advanced-tray-off")
+        Harness.setKnob("registry.write.error", "5")
+        click(item("launchAtStartupToggle"))
+        shot("advanced-launch-error")
+    }
+
+    function test_screens_data() {
+        return languages.map(function (l) { return { tag: l, language: l } })
+    }
+
+    function test_screens(data) {
+        if (!Harness.screenshotsWanted())
+            skip("BREVANE_SCREENSHOT_DIR is not set")
+        language = data.language
+        configureStates()
+        restoreStates()
+        preferencesStates()
+    }
+}
