@@ -13,6 +13,7 @@
 // trust it through Qt's default TLS configuration (a benchmark's own set-up, not the utility's).
 //
 //   bench_window [runs]     (QT_QPA_PLATFORM as set, else offscreen; under xvfb-run: xcb)
+//   BREVANE_BENCH_WARM=1    create and destroy both screens once before the flow
 #include "application.h"
 #include "commandlineoptions.h"
 #include "constants.h"
@@ -176,7 +177,8 @@ class Window
 public:
     explicit Window(QQuickWindow* quickWindow) : window(quickWindow)
     {
-        QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow, [this] { ++frames; });
+        QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow,
+                         [this] { ++frames; });
     }
 
     QQuickItem* stack() const
@@ -289,6 +291,18 @@ int child(int argc, char** argv)
     say("shown " + QByteArray::number(sinceMain.elapsed()) + ' ' +
         QByteArray::number(peakResidentKilobytes()));
     spin(300);
+
+    // With BREVANE_BENCH_WARM=1 both screens are created and destroyed once beforehand, so the
+    // stalls below no longer include the first load of their types and images.
+    if (qEnvironmentVariableIntValue("BREVANE_BENCH_WARM") == 1) {
+        for (const char* screen : {"RestoreDnsScreen", "ConfigureDnsScreen"}) {
+            QQmlComponent component(application.qmlEngine(),
+                                    QUrl(QStringLiteral("qrc:/qt/qml/brevane/screens/%1.qml")
+                                             .arg(QLatin1String(screen))));
+            delete component.create(qmlContext(window.stack()));
+        }
+        spin(300);
+    }
 
     // A configuration through the window.
     QQuickItem* idField = window.field(QStringLiteral("Enter Resolver ID"));
