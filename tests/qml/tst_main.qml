@@ -256,6 +256,16 @@ TestCase {
         compare(String(trayIcon().icon.source), "qrc:/resources/vn_configured_light.svg")
     }
 
+    // The dark variants, as a dark colour scheme picks them.
+    function test_darkTrayPictures() {
+        createMain()
+        window.isDarkTheme = true
+        VnEngine.dnsConfigured()
+        compare(String(trayIcon().icon.source), "qrc:/resources/vn_configured_dark.svg")
+        VnEngine.dnsRestored()
+        compare(String(trayIcon().icon.source), "qrc:/resources/vn_notconfigured_dark.svg")
+    }
+
     function test_escape_data() {
         return [
             { tag: "single plain screen stays", screens: ["plain"], depth: 1, backClicks: 0 },

@@ -27,6 +27,35 @@ const QStringList kLanguageTags = {
     QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ru"),    QStringLiteral("tr"),
     QStringLiteral("uk"), QStringLiteral("vi"), QStringLiteral("zh-CN"), QStringLiteral("zh-TW")};
 
+// Every type of the module "brevane"; a document left out of the build has no line.
+struct ModuleType
+{
+    const char* type;
+    const char* file; // relative to /qt/qml/brevane/
+    bool singleton;
+};
+
+const ModuleType kModuleTypes[] = {
+    {"Main", "Main.qml", false},
+    {"VnButton", "screens/components/VnButton.qml", false},
+    {"VnComboBox", "screens/components/VnComboBox.qml", false},
+    {"VnMenu", "screens/components/VnMenu.qml", false},
+    {"VnMenuItem", "screens/components/VnMenuItem.qml", false},
+    {"VnMessage", "screens/components/VnMessage.qml", false},
+    {"VnTextField", "screens/components/VnTextField.qml", false},
+    {"VnToolButton", "screens/components/VnToolButton.qml", false},
+    {"VnSwitch", "screens/components/VnSwitch.qml", false},
+    {"UIStyle", "screens/components/UIStyle.qml", true},
+    {"VnSettings", "screens/components/VnSettings.qml", false},
+    {"VnBackgroundMask", "screens/components/VnBackgroundMask.qml", false},
+    {"AdvancedPreferencesScreen", "screens/AdvancedPreferencesScreen.qml", false},
+    {"ConfigureDnsScreen", "screens/ConfigureDnsScreen.qml", false},
+    {"InitializingScreen", "screens/InitializingScreen.qml", false},
+    {"LogViewerScreen", "screens/LogViewerScreen.qml", false},
+    {"PreferencesScreen", "screens/PreferencesScreen.qml", false},
+    {"RestoreDnsScreen", "screens/RestoreDnsScreen.qml", false},
+};
+
 QString qmPath(const QString& tag)
 {
     return QStringLiteral(":/translations/brevane_utility_%1.qm").arg(tag);
@@ -46,6 +75,7 @@ private slots:
 
     void moduleListsType_data();
     void moduleListsType();
+    void moduleListsNoOtherType();
 
     void translatesErrorTexts_data();
     void translatesErrorTexts();
@@ -224,33 +254,7 @@ void TestResources::moduleListsType_data()
     QTest::addColumn<QString>("file"); // relative to /qt/qml/brevane/
     QTest::addColumn<bool>("singleton");
 
-    // Every type of the module "brevane"; a document left out of the build has no line.
-    const struct
-    {
-        const char* type;
-        const char* file;
-        bool singleton;
-    } types[] = {
-        {"Main", "Main.qml", false},
-        {"VnButton", "screens/components/VnButton.qml", false},
-        {"VnComboBox", "screens/components/VnComboBox.qml", false},
-        {"VnMenu", "screens/components/VnMenu.qml", false},
-        {"VnMenuItem", "screens/components/VnMenuItem.qml", false},
-        {"VnMessage", "screens/components/VnMessage.qml", false},
-        {"VnTextField", "screens/components/VnTextField.qml", false},
-        {"VnToolButton", "screens/components/VnToolButton.qml", false},
-        {"VnSwitch", "screens/components/VnSwitch.qml", false},
-        {"UIStyle", "screens/components/UIStyle.qml", true},
-        {"VnSettings", "screens/components/VnSettings.qml", false},
-        {"VnBackgroundMask", "screens/components/VnBackgroundMask.qml", false},
-        {"AdvancedPreferencesScreen", "screens/AdvancedPreferencesScreen.qml", false},
-        {"ConfigureDnsScreen", "screens/ConfigureDnsScreen.qml", false},
-        {"InitializingScreen", "screens/InitializingScreen.qml", false},
-        {"LogViewerScreen", "screens/LogViewerScreen.qml", false},
-        {"PreferencesScreen", "screens/PreferencesScreen.qml", false},
-        {"RestoreDnsScreen", "screens/RestoreDnsScreen.qml", false},
-    };
-    for (const auto& t : types)
+    for (const auto& t : kModuleTypes)
         QTest::newRow(t.type) << QString::fromLatin1(t.type) << QString::fromLatin1(t.file)
                               << t.singleton;
 }
@@ -264,19 +268,40 @@ void TestResources::moduleListsType()
     QFile qmldir(QStringLiteral(":/qt/qml/brevane/qmldir"));
     QVERIFY(qmldir.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = qmldir.readAll().split('\n');
-    const QString line = (singleton ? QStringLiteral("singleton ") : QString()) + type
-                         + QStringLiteral(" 254.0 ") + file;
+    const QString line = (singleton ? QStringLiteral("singleton ") : QString()) + type +
+        QStringLiteral(" 254.0 ") + file;
     QVERIFY2(lines.contains(line.toUtf8()), qPrintable(line));
 
     // The document itself is in the resources; a component compiles through the module's import
     // (the window and the screens need the utility's context and are loaded elsewhere).
     QVERIFY(QFile::exists(QStringLiteral(":/qt/qml/brevane/") + file));
-    if (singleton || !file.startsWith(QLatin1String("screens/components/"))) return;
+    if (singleton || !file.startsWith(QLatin1String("screens/components/")))
+        return;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
     component.setData("import brevane\n" + type.toUtf8() + " {}\n", QUrl());
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+}
+
+// The table is the whole module: a type line it does not know is a type nobody checks.
+void TestResources::moduleListsNoOtherType()
+{
+    QFile qmldir(QStringLiteral(":/qt/qml/brevane/qmldir"));
+    QVERIFY(qmldir.open(QIODevice::ReadOnly));
+    QStringList unknown;
+    for (const QByteArray& raw : qmldir.readAll().split('\n')) {
+        const QList<QByteArray> words = raw.simplified().split(' ');
+        if (words.size() < 3 || !words.at(words.size() - 2).contains('.'))
+            continue;
+        const QByteArray type = words.at(words.size() - 3);
+        bool known = false;
+        for (const auto& t : kModuleTypes)
+            known = known || type == t.type;
+        if (!known)
+            unknown << QString::fromUtf8(raw);
+    }
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1String(", "))));
 }
 
 void TestResources::translatesErrorTexts_data()
