@@ -1,7 +1,8 @@
 // The time from "View log" until the log window shows the text of a 1 MB and a 10 MB log: the
 // main window's loader creates the log window, the Engine reads the log on the pool, the text
 // goes into the text area and the window swaps the frame that shows it. Printed, with the
-// moment the text arrived. Offscreen platform unless QT_QPA_PLATFORM says otherwise; run
+// moment the text was in the text area (QML's handler of logContents runs before the C++
+// connections, so that moment includes the text area's layout). Offscreen platform unless QT_QPA_PLATFORM says otherwise; run
 // through scripts/isolated.sh:
 //   bash scripts/isolated.sh build/bench/log/bench_log_window [rounds]
 #include "engine.h"
@@ -35,7 +36,7 @@ QVariant evaluate(QObject* root, const QString& expression)
 
 struct Timing
 {
-    double textArrived = 0; // seconds from the click
+    double textSet = 0; // seconds from the click
     double shown = 0;
 };
 
@@ -48,7 +49,7 @@ Timing openLogWindow(QObject* mainWindow, tarvo::Engine* engine)
     QQuickWindow* logWindow = nullptr;
     bool textSet = false;
     const auto arrived = QObject::connect(engine, &tarvo::Engine::logContents, [&] {
-        timing.textArrived = double(timer.nsecsElapsed()) / 1e9;
+        timing.textSet = double(timer.nsecsElapsed()) / 1e9;
         textSet = true;
         if (logWindow)
             logWindow->update();
@@ -121,12 +122,12 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round) {
             const Timing t = openLogWindow(mainWindow, &engine);
             shown.push_back(t.shown);
-            arrived.push_back(t.textArrived);
+            arrived.push_back(t.textSet);
         }
         std::sort(shown.begin(), shown.end());
         std::sort(arrived.begin(), arrived.end());
         std::printf("%2d MB log: shown after %.2f s (median of %d; min %.2f, max %.2f), text "
-                    "arrived after %.2f s\n",
+                    "set after %.2f s\n",
                     megabytes, shown[shown.size() / 2], rounds, shown.front(), shown.back(),
                     arrived[arrived.size() / 2]);
     }

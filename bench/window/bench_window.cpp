@@ -13,6 +13,7 @@
 // trust it through Qt's default TLS configuration (a benchmark's own set-up, not the utility's).
 //
 //   bench_window [runs]     (QT_QPA_PLATFORM as set, else offscreen; under xvfb-run: xcb)
+//   BREVANE_BENCH_WARM=1    create and destroy both screens once before the flow
 #include "application.h"
 #include "commandlineoptions.h"
 #include "constants.h"
@@ -31,6 +32,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSslCertificate>
@@ -172,9 +175,10 @@ QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& m
 class Window
 {
 public:
-    explicit Window(QQuickWindow* shown) : window(shown)
+    explicit Window(QQuickWindow* quickWindow) : window(quickWindow)
     {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
+        QObject::connect(quickWindow, &QQuickWindow::frameSwapped, quickWindow,
+                         [this] { ++frames; });
     }
 
     QQuickItem* stack() const
@@ -288,6 +292,18 @@ int child(int argc, char** argv)
         QByteArray::number(peakResidentKilobytes()));
     spin(300);
 
+    // With BREVANE_BENCH_WARM=1 both screens are created and destroyed once beforehand, so the
+    // stalls below no longer include the first load of their types and images.
+    if (qEnvironmentVariableIntValue("BREVANE_BENCH_WARM") == 1) {
+        for (const char* screen : {"RestoreDnsScreen", "ConfigureDnsScreen"}) {
+            QQmlComponent component(application.qmlEngine(),
+                                    QUrl(QStringLiteral("qrc:/qt/qml/brevane/screens/%1.qml")
+                                             .arg(QLatin1String(screen))));
+            delete component.create(qmlContext(window.stack()));
+        }
+        spin(300);
+    }
+
     // A configuration through the window.
     QQuickItem* idField = window.field(QStringLiteral("Enter Resolver ID"));
     if (!idField)
@@ -340,6 +356,26 @@ int child(int argc, char** argv)
     window.waitForFrame(5000);
     spin(500);
     monitor.stop();
+
+    // What creating each of the two screens costs on its own (no daemon service is left, so
+    // the restore screen compares nothing), to tell it from the comparison in the stalls above.
+    QQmlContext* stackContext = qmlContext(window.stack());
+    for (const char* screen : {"RestoreDnsScreen", "ConfigureDnsScreen"}) {
+        std::vector<double> creations;
+        for (int i = 0; i < 3; ++i) {
+            QQmlComponent component(application.qmlEngine(),
+                                    QUrl(QStringLiteral("qrc:/qt/qml/brevane/screens/%1.qml")
+                                             .arg(QLatin1String(screen))));
+            QElapsedTimer t;
+            t.start();
+            QObject* made = component.create(stackContext);
+            creations.push_back(msSince(t));
+            delete made;
+        }
+        std::sort(creations.begin(), creations.end());
+        say(QByteArray("create-") + screen + ' ' +
+            QByteArray::number(creations[creations.size() / 2], 'f', 2));
+    }
 
     say("configure " + QByteArray::number(configured, 'f', 1) + ' ' +
         QByteArray::number(
@@ -524,6 +560,9 @@ int parent(int argc, char** argv)
         values["hashPerMb"].push_back(hashMb > 0 ? hashMs / hashMb : 0);
         values["hashMb"].push_back(hashMb);
         values["peak"].push_back(fields["peak"].value(0).toDouble());
+        values["createRestore"].push_back(fields["create-RestoreDnsScreen"].value(0).toDouble());
+        values["createConfigure"].push_back(
+            fields["create-ConfigureDnsScreen"].value(0).toDouble());
         platform = fields["platform"].value(0);
         std::printf("run %d: ConfigureDnsScreen first frame %.0f ms, shown %.0f ms; configure "
                     "%.0f ms (longest stall %.1f ms), restore %.0f ms (longest stall %.1f ms); "
@@ -550,6 +589,8 @@ int parent(int argc, char** argv)
     row("  longest GUI-thread stall", "restoreStall", "ms");
     row("daemon comparison on the restore screen", "hashMs", "ms");
     row("  per MB hashed (installed + carried copy)", "hashPerMb", "ms/MB");
+    row("creating RestoreDnsScreen (no comparison)", "createRestore", "ms");
+    row("creating ConfigureDnsScreen", "createConfigure", "ms");
     row("peak RSS at the end", "peak", "KiB");
     return 0;
 }

@@ -10,9 +10,9 @@ namespace tarvo {
 class LogTextBuilder
 {
 public:
-    // With errorsOnly, lines of level "debug" and "info" add nothing (but are counted).
+    // With onlyErrors, lines of level "debug" and "info" add nothing (but are counted).
     // logSize, the size of the log in bytes, only helps to reserve room for the text.
-    LogTextBuilder(bool errorsOnly, qint64 logSize);
+    LogTextBuilder(bool onlyErrors, qint64 logSize);
 
     // The next line of the log, as it stands in the file with its line end. Numbered from 1;
     // a line end of "\r\n" counts as "\n", as QIODevice::readLine reads it in text mode.

@@ -402,4 +402,27 @@ TestCase {
         wait(50)
         verify(cancelled === path || !LogFixture.exists(cancelled), cancelled)
     }
+
+    // The way the user opens it: View log on the preferences screen, once however often.
+    function test_openedFromThePreferences() {
+        const stack = findObject(main.contentItem.children,
+                                 (c) => c.depth !== undefined && c.currentItem !== undefined)
+        // The preferences alone: the first screen would replace the top of the stack when the
+        // start-up query answers.
+        stack.clear(StackView.Immediate)
+        const preferences = stack.push(Qt.resolvedUrl("qrc:/qt/qml/brevane/screens/PreferencesScreen.qml"),
+                                       {"isConfigured": false}, StackView.Immediate)
+        const viewLog = findChild(preferences, "viewLogButton")
+        verify(viewLog)
+        waitForRendering(preferences)
+        mouseClick(viewLog)
+        tryVerify(() => loader().item !== null && loader().item.visible)
+        const logWindow = loader().item
+        compare(waitForLog(logWindow).split("\n").length, 6)
+
+        mouseClick(viewLog)
+        wait(50)
+        compare(loader().item, logWindow)
+        compare(logWindow.loadingLog, false)
+    }
 }
