@@ -2,8 +2,8 @@
 // main window's loader creates the log window, the Engine reads the log on the pool, the text
 // goes into the text area and the window swaps the frame that shows it. Printed, with the
 // moment the text was in the text area (QML's handler of logContents runs before the C++
-// connections, so that moment includes the text area's layout). Offscreen platform unless QT_QPA_PLATFORM says otherwise; run
-// through scripts/isolated.sh:
+// connections, so that moment includes the text area's layout). Offscreen platform unless
+// QT_QPA_PLATFORM says otherwise; run through scripts/isolated.sh:
 //   bash scripts/isolated.sh build/bench/log/bench_log_window [rounds]
 #include "engine.h"
 #include "loggen.h"
