@@ -2,6 +2,8 @@
 """Runs qmllint over the QML module (the build's brevane_qml_qmllint target) and fails on every
 warning except those that Qt 6.4's qmllint emits wrongly for this module:
 
+- "Unqualified access" to an id of the same document from inside a value of type Component
+  (a delegate, a layer.effect): QML resolves it, Qt 6.4's qmllint does not.
 - "Unqualified access" to VnEngine, which main sets as a root-context property from C++, and to
   the main window's names that the screens reach through the context they are created in
   (stackView, root, advancedSettings, logWindowLoader, isVn_OS_WIN); qmllint sees neither.
@@ -59,10 +61,23 @@ def marked(block):
     return source[match.start():match.end()]
 
 
+def document_ids(head):
+    """The ids that the document named in a warning line defines."""
+    match = re.match(r"(?:Warning|Error): (.+?\.qml):\d+:\d+:", head)
+    if not match:
+        return set()
+    try:
+        with open(match.group(1), encoding="utf-8") as document:
+            return set(re.findall(r"\bid:\s*([A-Za-z_][A-Za-z0-9_]*)", document.read()))
+    except OSError:
+        return set()
+
+
 def wrongly_emitted(block):
     head = block[0]
     if "Unqualified access" in head:
-        return marked(block) in CONTEXT_NAMES
+        name = marked(block)
+        return name in CONTEXT_NAMES or name in document_ids(head)
     if RUNTIME_MODULE in head:
         return True
     if "not found on type" in head and len(block) > 1 and (
