@@ -49,7 +49,6 @@ T.RoundButton {
 
     // Always drawn at full opacity: only enabled, styled and hovered change the fill.
     background: Rectangle {
-        id: backgroundRect
         implicitWidth: 40
         implicitHeight: 40
         radius: control.radius
@@ -69,22 +68,22 @@ T.RoundButton {
         visible: control.busy
         running: control.busy
 
+        // No id on the spinner: an id would keep the style from deferring the item.
         contentItem: Image {
-            id: spinner
             width: 20
             height: 20
             source: "qrc:/resources/spinner.png"
+        }
 
-            // An animator turns on the render thread, so the spinner keeps moving while the
-            // interface thread is busy.
-            RotationAnimator {
-                target: spinner
-                from: 0
-                to: 360
-                duration: 1000
-                loops: Animation.Infinite
-                running: control.busy
-            }
+        // An animator turns on the render thread, so the spinner keeps moving while the
+        // interface thread is busy.
+        RotationAnimator {
+            target: busyStatus.contentItem
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+            running: control.busy
         }
     }
 }

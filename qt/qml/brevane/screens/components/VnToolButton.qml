@@ -18,6 +18,8 @@ AbstractButton {
 
     Accessible.name: tooltipText
 
+    // The public aliases need these ids; the two items are then created at once, not deferred.
+    // qmllint disable deferred-property-id
     background: Rectangle {
         id: buttonBackground
         color: "transparent"
@@ -29,6 +31,7 @@ AbstractButton {
         fillMode: Image.PreserveAspectFit
         color: toolButton.enabled && toolButton.hovered ? "white" : "grey"
     }
+    // qmllint enable deferred-property-id
 
     ToolTip {
         id: tooltip
