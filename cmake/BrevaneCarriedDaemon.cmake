@@ -1,7 +1,7 @@
 # Which daemon executable the utility carries as :/tarvo/windows/tarvo.exe.
 #
 #   BREVANE_TARVO_CARRIED  (FILEPATH) the real daemon's file; empty: the stand-in daemon built in
-#                          tarvo/windows is carried
+#                          standins/daemon, signed in tarvo/windows, is carried
 #   BREVANE_RELEASE        (BOOL) a release build: configuring fails unless BREVANE_TARVO_CARRIED
 #                          names an existing file other than the stand-in
 #

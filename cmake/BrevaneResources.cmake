@@ -180,7 +180,7 @@ function(brevane_define_resource_libraries)
     add_dependencies(brevane_data brevane_translations)
 
     # The daemon's executable: the file that BREVANE_TARVO_CARRIED names, or the stand-in built
-    # in tarvo/windows (see the top-level CMakeLists.txt).
+    # in standins/daemon (see tarvo/windows).
     set_source_files_properties("${BREVANE_TARVO_CARRIED_FILE}" PROPERTIES
         QT_RESOURCE_ALIAS tarvo.exe)
     if(BREVANE_TARVO_CARRIED_IS_STANDIN)

@@ -89,7 +89,7 @@ cmake --build "$demo" --parallel "$jobs" --target brevane_utility brevane_standi
 export BREVANE_STANDIN_ROOT="$demo/machine" XDG_DATA_HOME="$demo/home"
 
 service_log="$demo/standin-service.log"
-"$demo/tools/standinservice/brevane_standin_service" --port "$port" \
+"$demo/standins/service/brevane_standin_service" --port "$port" \
     --certificate "$tls/server.pem" --key "$tls/server.key" >"$service_log" 2>&1 &
 service=$!
 trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true' EXIT

@@ -11,7 +11,7 @@ namespace tarvo::testsupport {
 // journal, and no daemon copy or daemon log next to the executable.
 void resetMachine();
 
-// Knobs of the stand-in machine (see src/platform/standin/control.h).
+// Knobs of the stand-in machine (see standins/platform/include/standin/control.h).
 void setKnob(const QString& key, const QString& value);
 void clearKnob(const QString& key);
 

@@ -1,4 +1,4 @@
-// The stand-in service API server (tools/standinservice) and the switch that points the
+// The stand-in service API server (standins/service) and the switch that points the
 // utility's service endpoints at it.
 #pragma once
 

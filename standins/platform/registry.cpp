@@ -2,8 +2,8 @@
 // regard to letter case and keep the case they were created with; subkeys and values are kept
 // (and enumerated) in case-insensitive order.
 #include "backend.h"
-#include "control.h"
-#include "state.h"
+#include "standin/control.h"
+#include "standin/state.h"
 
 #include <cstring>
 #include <map>

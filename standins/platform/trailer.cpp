@@ -5,9 +5,9 @@
 //         u16 version length, ProductVersion (UTF-8), 32-byte SHA-256 of the file bytes.
 // All numbers little-endian.
 #include "backend.h"
-#include "control.h"
 #include "sha256.h"
-#include "state.h"
+#include "standin/control.h"
+#include "standin/state.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Named events: a lock file per name, held with flock while a handle of this process is open,
 // so the name disappears with the last process that holds it.
 #include "backend.h"
-#include "control.h"
-#include "state.h"
+#include "standin/control.h"
+#include "standin/state.h"
 
 #include <cerrno>
 #include <fcntl.h>

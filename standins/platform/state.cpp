@@ -1,6 +1,6 @@
-#include "state.h"
+#include "standin/state.h"
 
-#include "control.h"
+#include "standin/control.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Message boxes and the OS version of the stand-in machine.
 #include "backend.h"
-#include "control.h"
-#include "state.h"
+#include "standin/control.h"
+#include "standin/state.h"
 
 #include <cstdlib>
 #include <cstring>

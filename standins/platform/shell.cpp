@@ -1,8 +1,8 @@
 // Shell execution and processes: real child processes started with posix_spawn.
 #include "backend.h"
-#include "control.h"
 #include "files.h"
-#include "state.h"
+#include "standin/control.h"
+#include "standin/state.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,7 +1,7 @@
 // The pretend Service Control Manager: a table of services in "<root>/services.txt".
 #include "backend.h"
-#include "control.h"
-#include "state.h"
+#include "standin/control.h"
+#include "standin/state.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 // The IP Helper of the stand-in machine: adapters, interface and route tables from
 // "<root>/adapters.txt", and the address texts of Winsock.
 #include "backend.h"
-#include "control.h"
-#include "state.h"
+#include "standin/control.h"
+#include "standin/state.h"
 
 #include <arpa/inet.h>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // and is never followed.
 #include "files.h"
 #include "backend.h"
-#include "control.h"
+#include "standin/control.h"
 
 #include <cerrno>
 #include <fcntl.h>
