@@ -16,10 +16,13 @@ jobs="${BREVANE_BUILD_JOBS:-$(nproc)}"
 "$top/scripts/setup.sh"
 mkdir -p "$demo" "$tls" "$demo/machine" "$demo/home"
 
+# Free also while only connections of an earlier run linger (TIME_WAIT): the stand-in service
+# listens with address reuse, so such a port still serves it.
 port_is_free() {
     python3 - "$1" <<'EOF'
 import socket, sys
 s = socket.socket()
+s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
 try:
     s.bind(("127.0.0.1", int(sys.argv[1])))
 except OSError:
