@@ -29,22 +29,22 @@
     </message>
     <message>
         <source>Show Tray Status Icon</source>
-        <translation>إظهار أيقونة الحالة في الشريط</translation>
+        <translation>إظهار أيقونة الحالة في منطقة الإعلام</translation>
     </message>
     <message>
         <source>Close to Tray</source>
-        <translation>الإغلاق إلى الشريط</translation>
+        <translation>التصغير إلى منطقة الإعلام عند الإغلاق</translation>
     </message>
 </context>
 <context>
     <name>ConfigureDnsScreen</name>
     <message>
         <source>Configure DNS</source>
-        <translation>إعداد DNS</translation>
+        <translation>تكوين DNS</translation>
     </message>
     <message>
         <source>Press the &quot;Install&quot; button to complete the configuration.</source>
-        <translation>اضغط على زر &quot;تثبيت&quot; لإكمال الإعداد.</translation>
+        <translation>اضغط على زر &quot;تثبيت&quot; لإكمال التكوين.</translation>
     </message>
     <message>
         <source>The resolver ID seems wrong. Please use the code from the website.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Configure</source>
-        <translation>إعداد</translation>
+        <translation>تكوين</translation>
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
@@ -80,26 +80,26 @@
     </message>
     <message>
         <source>Not Configured</source>
-        <translation>غير مُعَدّ</translation>
+        <translation>غير مكوّن</translation>
     </message>
     <message>
         <source>Not Configured - Open status page</source>
-        <translation>غير مُعَدّ - فتح صفحة الحالة</translation>
+        <translation>غير مكوّن - فتح صفحة الحالة</translation>
     </message>
     <message>
         <source>DNS configuration error</source>
-        <translation>خطأ في إعداد DNS</translation>
+        <translation>خطأ في تكوين DNS</translation>
     </message>
 </context>
 <context>
     <name>InitializingScreen</name>
     <message>
         <source>Checking DNS configuration...</source>
-        <translation>جارٍ التحقق من تهيئة DNS...</translation>
+        <translation>جارٍ التحقق من تكوين DNS...</translation>
     </message>
     <message>
         <source>An error was encountered while querying the current DNS configuration state.</source>
-        <translation>حدث خطأ أثناء الاستعلام عن حالة إعدادات DNS الحالية.</translation>
+        <translation>حدث خطأ أثناء الاستعلام عن حالة تكوين DNS الحالية.</translation>
     </message>
 </context>
 <context>
@@ -110,15 +110,15 @@
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>سجل التطبيق السابق</translation>
+        <translation>السجل السابق للتطبيق</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>سجل مدير DNS</translation>
+        <translation>سجل أداة إدارة DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>سجل مدير DNS السابق</translation>
+        <translation>السجل السابق لأداة إدارة DNS</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -145,19 +145,19 @@
     <name>Main</name>
     <message>
         <source>Configured - </source>
-        <translation>مُهيأ - </translation>
+        <translation>مكوّن - </translation>
     </message>
     <message>
         <source>Configured - By User</source>
-        <translation>مُهيأ - بواسطة المستخدم</translation>
+        <translation>مكوّن - بواسطة المستخدم</translation>
     </message>
     <message>
         <source>Not Configured</source>
-        <translation>غير مُهيأ</translation>
+        <translation>غير مكوّن</translation>
     </message>
     <message>
         <source>Not Configured - unknown state</source>
-        <translation>غير مُهيأ - حالة غير معروفة</translation>
+        <translation>غير مكوّن - حالة غير معروفة</translation>
     </message>
     <message>
         <source>Show App</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Not Configured - A configure error occurred</source>
-        <translation>غير مُهيأ - حدث خطأ في التهيئة</translation>
+        <translation>غير مكوّن - حدث خطأ في التكوين</translation>
     </message>
     <message>
         <source>Configured - A restore error occurred</source>
-        <translation>مُهيأ - حدث خطأ في الاستعادة</translation>
+        <translation>مكوّن - حدث خطأ في الاستعادة</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Endpoint configured.</source>
-        <translation>تم إعداد نقطة النهاية.</translation>
+        <translation>تم تكوين نقطة النهاية.</translation>
     </message>
     <message>
         <source>This Deactivation PIN is invalid.</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Reconfigure</source>
-        <translation>إعادة الإعداد</translation>
+        <translation>إعادة التكوين</translation>
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
@@ -298,11 +298,11 @@
     </message>
     <message>
         <source>Configured</source>
-        <translation>مُعَدّ</translation>
+        <translation>مكوّن</translation>
     </message>
     <message>
         <source>Configured - Open status page</source>
-        <translation>مُعَدّ - فتح صفحة الحالة</translation>
+        <translation>مكوّن - فتح صفحة الحالة</translation>
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>يتوفر تحديث لأداة إدارة DNS (tarvo).  سيُطبَّق التحديث عند استعادة DNS ثم إعداده مرة أخرى.</translation>
+        <translation>يتوفر تحديث لأداة إدارة DNS (tarvo).  سيُطبَّق التحديث عند استعادة DNS ثم تكوينه مرة أخرى.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>

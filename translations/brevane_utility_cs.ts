@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Please check the diagnostic log for details on the failure.</source>
-        <translation>Podrobnosti o chybě najdete v diagnostickém protokolu.</translation>
+        <translation>Podrobnosti o chybě najdete v diagnostickém logu.</translation>
     </message>
     <message>
         <source>Show Tray Status Icon</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Předvolby a protokol aplikace</translation>
+        <translation>Předvolby a log aplikace</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -106,23 +106,23 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>Protokol aplikace</translation>
+        <translation>Log aplikace</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Předchozí protokol aplikace</translation>
+        <translation>Předchozí log aplikace</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>Protokol správce DNS</translation>
+        <translation>Log správce DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Předchozí protokol správce DNS</translation>
+        <translation>Předchozí log správce DNS</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
-        <translation>Nabídka zobrazení a exportu protokolu</translation>
+        <translation>Nabídka zobrazení a exportu logu</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>Export Logs...</source>
-        <translation>Exportovat protokoly...</translation>
+        <translation>Exportovat logy...</translation>
     </message>
     <message>
         <source>Loading requested log file...</source>
-        <translation>Načítání požadovaného souboru protokolu...</translation>
+        <translation>Načítání požadovaného souboru logu...</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>View log</source>
-        <translation>Zobrazit protokol</translation>
+        <translation>Zobrazit log</translation>
     </message>
     <message>
         <source>Advanced Preferences</source>
@@ -227,23 +227,23 @@
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
-        <translation>Došlo k neočekávané chybě rozhraní API serveru. Podrobnosti najdete v protokolu.</translation>
+        <translation>Došlo k neočekávané chybě rozhraní API serveru. Podrobnosti najdete v logu.</translation>
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>Aplikaci se nepodařilo extrahovat nástroj pro správu DNS. Podrobnosti najdete v protokolu.</translation>
+        <translation>Aplikaci se nepodařilo extrahovat správce DNS. Podrobnosti najdete v logu.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>Aplikaci se nepodařilo ověřit pravost nástroje pro správu DNS. Nahlaste prosím tuto chybu podpoře Brevane.</translation>
+        <translation>Aplikaci se nepodařilo ověřit pravost správce DNS. Nahlaste prosím tuto chybu podpoře Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>Aplikaci se nepodařilo spustit nástroj pro správu DNS. Podrobnosti najdete v protokolu.</translation>
+        <translation>Aplikaci se nepodařilo spustit správce DNS. Podrobnosti najdete v logu.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>Aplikaci se nepodařilo zastavit nástroj pro správu DNS. Podrobnosti najdete v protokolu.</translation>
+        <translation>Aplikaci se nepodařilo zastavit správce DNS. Podrobnosti najdete v logu.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
-        <translation>Došlo k neočekávané chybě aplikace. Podrobnosti najdete v protokolu.</translation>
+        <translation>Došlo k neočekávané chybě aplikace. Podrobnosti najdete v logu.</translation>
     </message>
 </context>
 <context>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Předvolby a protokol aplikace</translation>
+        <translation>Předvolby a log aplikace</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Aktualizujte prosím nástroj pro správu DNS</translation>
+        <translation>Aktualizujte prosím správce DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Je k dispozici aktualizace nástroje pro správu DNS (tarvo).  Použije se, až obnovíte DNS a poté jej znovu nakonfigurujete.</translation>
+        <translation>Je k dispozici aktualizace správce DNS (tarvo).  Použije se, až obnovíte DNS a poté jej znovu nakonfigurujete.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Je nainstalováno vývojové sestavení nástroje pro správu DNS (tarvo)</translation>
+        <translation>Je nainstalováno vývojové sestavení správce DNS (tarvo)</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -364,11 +364,11 @@
     <name>tarvo::Engine</name>
     <message>
         <source>An unexpected error occurred while checking the DNS configuration state. Please see the log for details.</source>
-        <translation>Při kontrole stavu konfigurace DNS došlo k neočekávané chybě. Podrobnosti najdete v protokolu.</translation>
+        <translation>Při kontrole stavu konfigurace DNS došlo k neočekávané chybě. Podrobnosti najdete v logu.</translation>
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>Nástroj pro správu DNS se neočekávaně zastavil.</translation>
+        <translation>Správce DNS se neočekávaně zastavil.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

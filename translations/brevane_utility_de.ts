@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Please check the diagnostic log for details on the failure.</source>
-        <translation>Details zum Fehler finden Sie im Diagnoseprotokoll.</translation>
+        <translation>Details zum Fehler finden Sie im Diagnose-Log.</translation>
     </message>
     <message>
         <source>Show Tray Status Icon</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Close to Tray</source>
-        <translation>In den Infobereich schließen</translation>
+        <translation>Beim Schließen in den Infobereich minimieren</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Einstellungen &amp; App-Protokoll</translation>
+        <translation>Einstellungen &amp; App-Log</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -106,23 +106,23 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>App-Protokoll</translation>
+        <translation>App-Log</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Vorheriges App-Protokoll</translation>
+        <translation>Vorheriges App-Log</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>DNS-Manager-Protokoll</translation>
+        <translation>DNS-Manager-Log</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Vorheriges DNS-Manager-Protokoll</translation>
+        <translation>Vorheriges DNS-Manager-Log</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
-        <translation>Menü für Protokollanzeige und Export</translation>
+        <translation>Menü für Log-Anzeige und Export</translation>
     </message>
     <message>
         <source>Word Wrap</source>
@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>Export Logs...</source>
-        <translation>Protokolle exportieren...</translation>
+        <translation>Logs exportieren...</translation>
     </message>
     <message>
         <source>Loading requested log file...</source>
-        <translation>Angefordertes Protokoll wird geladen...</translation>
+        <translation>Angeforderte Logdatei wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>View log</source>
-        <translation>Protokoll anzeigen</translation>
+        <translation>Log anzeigen</translation>
     </message>
     <message>
         <source>Advanced Preferences</source>
@@ -227,23 +227,23 @@
     <name>QObject</name>
     <message>
         <source>An unexpected server API error occurred. Please see the log for details.</source>
-        <translation>Ein unerwarteter Fehler der Server-API ist aufgetreten. Details finden Sie im Protokoll.</translation>
+        <translation>Ein unerwarteter Fehler der Server-API ist aufgetreten. Details finden Sie im Log.</translation>
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>Die App konnte das DNS-Verwaltungsprogramm nicht entpacken. Details finden Sie im Protokoll.</translation>
+        <translation>Die App konnte den DNS-Manager nicht entpacken. Details finden Sie im Log.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>Die App konnte die Echtheit des DNS-Verwaltungsprogramms nicht überprüfen. Bitte melden Sie diesen Fehler dem Brevane-Support.</translation>
+        <translation>Die App konnte die Echtheit des DNS-Managers nicht überprüfen. Bitte melden Sie diesen Fehler dem Brevane-Support.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>Die App konnte das DNS-Verwaltungsprogramm nicht starten. Details finden Sie im Protokoll.</translation>
+        <translation>Die App konnte den DNS-Manager nicht starten. Details finden Sie im Log.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>Die App konnte das DNS-Verwaltungsprogramm nicht beenden. Details finden Sie im Protokoll.</translation>
+        <translation>Die App konnte den DNS-Manager nicht beenden. Details finden Sie im Log.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>
-        <translation>Ein unerwarteter Anwendungsfehler ist aufgetreten. Details finden Sie im Protokoll.</translation>
+        <translation>Ein unerwarteter Anwendungsfehler ist aufgetreten. Details finden Sie im Log.</translation>
     </message>
 </context>
 <context>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Einstellungen &amp; App-Protokoll</translation>
+        <translation>Einstellungen &amp; App-Log</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Bitte aktualisieren Sie das DNS-Verwaltungsprogramm</translation>
+        <translation>Bitte aktualisieren Sie den DNS-Manager</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Für das DNS-Verwaltungsprogramm (tarvo) ist ein Update verfügbar.  Es wird angewendet, wenn Sie Ihr DNS wiederherstellen und danach erneut konfigurieren.</translation>
+        <translation>Für den DNS-Manager (tarvo) ist ein Update verfügbar.  Es wird angewendet, wenn Sie Ihr DNS wiederherstellen und danach erneut konfigurieren.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Eine Entwicklungsversion des DNS-Verwaltungsprogramms (tarvo) ist installiert</translation>
+        <translation>Eine Entwicklungsversion des DNS-Managers (tarvo) ist installiert</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -364,11 +364,11 @@
     <name>tarvo::Engine</name>
     <message>
         <source>An unexpected error occurred while checking the DNS configuration state. Please see the log for details.</source>
-        <translation>Beim Prüfen des DNS-Konfigurationsstatus ist ein unerwarteter Fehler aufgetreten. Details finden Sie im Protokoll.</translation>
+        <translation>Beim Prüfen des DNS-Konfigurationsstatus ist ein unerwarteter Fehler aufgetreten. Details finden Sie im Log.</translation>
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>Das DNS-Verwaltungsprogramm wurde unerwartet beendet.</translation>
+        <translation>Der DNS-Manager wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

@@ -106,19 +106,19 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>Registro de la aplicación</translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Registro anterior de la aplicación</translation>
+        <translation>Aplicación (anterior)</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>Registro del administrador de DNS</translation>
+        <translation>Gestor de DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Registro anterior del administrador de DNS</translation>
+        <translation>Gestor de DNS (anterior)</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>La aplicación no pudo extraer la utilidad de administración de DNS. Consulte el registro para obtener más detalles.</translation>
+        <translation>La aplicación no pudo extraer el gestor de DNS. Consulte el registro para obtener más detalles.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>La aplicación no pudo verificar la autenticidad de la utilidad de administración de DNS. Informe de este fallo al soporte de Brevane.</translation>
+        <translation>La aplicación no pudo verificar la autenticidad del gestor de DNS. Informe de este fallo al soporte de Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>La aplicación no pudo iniciar la utilidad de administración de DNS. Consulte el registro para obtener más detalles.</translation>
+        <translation>La aplicación no pudo iniciar el gestor de DNS. Consulte el registro para obtener más detalles.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>La aplicación no pudo detener la utilidad de administración de DNS. Consulte el registro para obtener más detalles.</translation>
+        <translation>La aplicación no pudo detener el gestor de DNS. Consulte el registro para obtener más detalles.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Actualice la utilidad de administración de DNS</translation>
+        <translation>Actualice el gestor de DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Hay una actualización disponible de la utilidad de administración de DNS (tarvo).  Se aplicará cuando restaure el DNS y vuelva a configurarlo.</translation>
+        <translation>Hay una actualización disponible del gestor de DNS (tarvo).  Se aplicará cuando restaure el DNS y vuelva a configurarlo.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Hay instalada una versión de desarrollo de la utilidad de administración de DNS (tarvo)</translation>
+        <translation>Hay instalada una versión de desarrollo del gestor de DNS (tarvo)</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>La utilidad de administración de DNS se detuvo inesperadamente.</translation>
+        <translation>El gestor de DNS se detuvo inesperadamente.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

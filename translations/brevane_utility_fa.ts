@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>گزارش مدیر DNS</translation>
+        <translation>گزارش ابزار مدیریت DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>گزارش قبلی مدیر DNS</translation>
+        <translation>گزارش قبلی ابزار مدیریت DNS</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
-        <translation>برای پیکربندی یا بازگردانی تنظیمات DNS به دسترسی مدیر نیاز است.</translation>
+        <translation>برای پیکربندی یا بازیابی تنظیمات DNS به دسترسی مدیر نیاز است.</translation>
     </message>
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Show Tray Status Icon</source>
-        <translation>Icône d&apos;état dans la barre</translation>
+        <translation>Icône d&apos;état dans la zone de notification</translation>
     </message>
     <message>
         <source>Close to Tray</source>
-        <translation>Fermer dans la barre d&apos;état</translation>
+        <translation>Réduire dans la zone de notification à la fermeture</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Préférences et journal de l&apos;app</translation>
+        <translation>Préférences et journal de l&apos;application</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -106,19 +106,19 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>Journal de l'app</translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Journal précédent de l'app</translation>
+        <translation>Application (précédent)</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>Journal du gestionnaire DNS</translation>
+        <translation>Gestionnaire DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Journal précédent du gestionnaire DNS</translation>
+        <translation>Gestionnaire DNS (précédent)</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>L&apos;application n&apos;a pas pu extraire l&apos;utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>L&apos;application n&apos;a pas pu extraire le gestionnaire DNS. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>L&apos;application n&apos;a pas pu vérifier l&apos;authenticité de l&apos;utilitaire de gestion DNS. Veuillez signaler cet échec au support Brevane.</translation>
+        <translation>L&apos;application n&apos;a pas pu vérifier l&apos;authenticité du gestionnaire DNS. Veuillez signaler cet échec au support Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>L&apos;application n&apos;a pas pu démarrer l&apos;utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>L&apos;application n&apos;a pas pu démarrer le gestionnaire DNS. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>L&apos;application n&apos;a pas pu arrêter l&apos;utilitaire de gestion DNS. Veuillez consulter le journal pour plus de détails.</translation>
+        <translation>L&apos;application n&apos;a pas pu arrêter le gestionnaire DNS. Veuillez consulter le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Preferences &amp; App Log</source>
-        <translation>Préférences et journal de l&apos;app</translation>
+        <translation>Préférences et journal de l&apos;application</translation>
     </message>
     <message>
         <source>Help Website</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Veuillez mettre à jour l&apos;utilitaire de gestion DNS</translation>
+        <translation>Veuillez mettre à jour le gestionnaire DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Une mise à jour de l&apos;utilitaire de gestion DNS (tarvo) est disponible.  Elle sera appliquée lorsque vous restaurerez votre DNS puis le configurerez à nouveau.</translation>
+        <translation>Une mise à jour du gestionnaire DNS (tarvo) est disponible.  Elle sera appliquée lorsque vous restaurerez votre DNS puis le configurerez à nouveau.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Une version de développement de l&apos;utilitaire de gestion DNS (tarvo) est installée</translation>
+        <translation>Une version de développement du gestionnaire DNS (tarvo) est installée</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>L&apos;utilitaire de gestion DNS s&apos;est arrêté de manière inattendue.</translation>
+        <translation>Le gestionnaire DNS s&apos;est arrêté de manière inattendue.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

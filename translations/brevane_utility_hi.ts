@@ -145,19 +145,19 @@
     <name>Main</name>
     <message>
         <source>Configured - </source>
-        <translation>कॉन्फ़िगर किया गया - </translation>
+        <translation>कॉन्फ़िगर है - </translation>
     </message>
     <message>
         <source>Configured - By User</source>
-        <translation>कॉन्फ़िगर किया गया - उपयोगकर्ता द्वारा</translation>
+        <translation>कॉन्फ़िगर है - उपयोगकर्ता द्वारा</translation>
     </message>
     <message>
         <source>Not Configured</source>
-        <translation>कॉन्फ़िगर नहीं किया गया</translation>
+        <translation>कॉन्फ़िगर नहीं है</translation>
     </message>
     <message>
         <source>Not Configured - unknown state</source>
-        <translation>कॉन्फ़िगर नहीं किया गया - अज्ञात स्थिति</translation>
+        <translation>कॉन्फ़िगर नहीं है - अज्ञात स्थिति</translation>
     </message>
     <message>
         <source>Show App</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Not Configured - A configure error occurred</source>
-        <translation>कॉन्फ़िगर नहीं किया गया - कॉन्फ़िगरेशन में त्रुटि हुई</translation>
+        <translation>कॉन्फ़िगर नहीं है - कॉन्फ़िगरेशन में त्रुटि हुई</translation>
     </message>
     <message>
         <source>Configured - A restore error occurred</source>
-        <translation>कॉन्फ़िगर किया गया - पुनर्स्थापना में त्रुटि हुई</translation>
+        <translation>कॉन्फ़िगर है - पुनर्स्थापना में त्रुटि हुई</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Not Configured</source>
-        <translation>Tidak Dikonfigurasi</translation>
+        <translation>Belum Dikonfigurasi</translation>
     </message>
     <message>
         <source>Not Configured - unknown state</source>
-        <translation>Tidak Dikonfigurasi - status tidak diketahui</translation>
+        <translation>Belum Dikonfigurasi - status tidak diketahui</translation>
     </message>
     <message>
         <source>Show App</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Not Configured - A configure error occurred</source>
-        <translation>Tidak Dikonfigurasi - Terjadi kesalahan konfigurasi</translation>
+        <translation>Belum Dikonfigurasi - Terjadi kesalahan konfigurasi</translation>
     </message>
     <message>
         <source>Configured - A restore error occurred</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Native</source>
-        <translation>Native</translation>
+        <translation>Asli</translation>
     </message>
     <message>
         <source>DNS Protocol</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>
-        <translation>Profil DNS mode native telah dihapus secara tak terduga.</translation>
+        <translation>Profil DNS mode asli telah dihapus secara tak terduga.</translation>
     </message>
     <message>
         <source>User-mode DNS configuration has been removed by the user.</source>

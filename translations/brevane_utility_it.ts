@@ -106,19 +106,19 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>Registro dell'app</translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Registro precedente dell'app</translation>
+        <translation>App (precedente)</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>Registro del gestore DNS</translation>
+        <translation>Gestore DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Registro precedente del gestore DNS</translation>
+        <translation>Gestore DNS (precedente)</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>L&apos;app non è riuscita a estrarre l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita a estrarre il gestore DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>L&apos;app non è riuscita a verificare l&apos;autenticità dell&apos;utilità di gestione DNS. Segnalare questo errore al supporto Brevane.</translation>
+        <translation>L&apos;app non è riuscita a verificare l&apos;autenticità del gestore DNS. Segnalare questo errore al supporto Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>L&apos;app non è riuscita ad avviare l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita ad avviare il gestore DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>L&apos;app non è riuscita ad arrestare l&apos;utilità di gestione DNS. Per i dettagli, consultare il registro.</translation>
+        <translation>L&apos;app non è riuscita ad arrestare il gestore DNS. Per i dettagli, consultare il registro.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Aggiorna l&apos;utilità di gestione DNS</translation>
+        <translation>Aggiorna il gestore DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>È disponibile un aggiornamento dell&apos;utilità di gestione DNS (tarvo).  Verrà applicato quando ripristinerai il DNS e lo configurerai di nuovo.</translation>
+        <translation>È disponibile un aggiornamento del gestore DNS (tarvo).  Verrà applicato quando ripristinerai il DNS e lo configurerai di nuovo.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>È installata una versione di sviluppo dell&apos;utilità di gestione DNS (tarvo)</translation>
+        <translation>È installata una versione di sviluppo del gestore DNS (tarvo)</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>L&apos;utilità di gestione DNS si è arrestata in modo imprevisto.</translation>
+        <translation>Il gestore DNS si è arrestato in modo imprevisto.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Not Configured</source>
-        <translation>Nieskonfigurowano</translation>
+        <translation>Nie skonfigurowano</translation>
     </message>
     <message>
         <source>Not Configured - unknown state</source>
-        <translation>Nieskonfigurowano - stan nieznany</translation>
+        <translation>Nie skonfigurowano - stan nieznany</translation>
     </message>
     <message>
         <source>Show App</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Not Configured - A configure error occurred</source>
-        <translation>Nieskonfigurowano - wystąpił błąd konfiguracji</translation>
+        <translation>Nie skonfigurowano - wystąpił błąd konfiguracji</translation>
     </message>
     <message>
         <source>Configured - A restore error occurred</source>
@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>Aplikacja nie mogła wyodrębnić narzędzia do zarządzania DNS. Szczegóły znajdziesz w dzienniku.</translation>
+        <translation>Aplikacja nie mogła wyodrębnić menedżera DNS. Szczegóły znajdziesz w dzienniku.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>Aplikacja nie mogła zweryfikować autentyczności narzędzia do zarządzania DNS. Zgłoś ten błąd pomocy technicznej Brevane.</translation>
+        <translation>Aplikacja nie mogła zweryfikować autentyczności menedżera DNS. Zgłoś ten błąd pomocy technicznej Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>Aplikacja nie mogła uruchomić narzędzia do zarządzania DNS. Szczegóły znajdziesz w dzienniku.</translation>
+        <translation>Aplikacja nie mogła uruchomić menedżera DNS. Szczegóły znajdziesz w dzienniku.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>Aplikacja nie mogła zatrzymać narzędzia do zarządzania DNS. Szczegóły znajdziesz w dzienniku.</translation>
+        <translation>Aplikacja nie mogła zatrzymać menedżera DNS. Szczegóły znajdziesz w dzienniku.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Zaktualizuj narzędzie do zarządzania DNS</translation>
+        <translation>Zaktualizuj menedżera DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Dostępna jest aktualizacja narzędzia do zarządzania DNS (tarvo).  Zostanie zastosowana, gdy przywrócisz DNS, a następnie ponownie go skonfigurujesz.</translation>
+        <translation>Dostępna jest aktualizacja menedżera DNS (tarvo).  Zostanie zastosowana, gdy przywrócisz DNS, a następnie ponownie go skonfigurujesz.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Zainstalowano wersję deweloperską narzędzia do zarządzania DNS (tarvo)</translation>
+        <translation>Zainstalowano wersję deweloperską menedżera DNS (tarvo)</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>Narzędzie do zarządzania DNS nieoczekiwanie przestało działać.</translation>
+        <translation>Menedżer DNS nieoczekiwanie przestał działać.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>O aplicativo não conseguiu extrair o utilitário de gerenciamento de DNS. Consulte o registro para obter detalhes.</translation>
+        <translation>O aplicativo não conseguiu extrair o gerenciador de DNS. Consulte o registro para obter detalhes.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>O aplicativo não conseguiu verificar a autenticidade do utilitário de gerenciamento de DNS. Informe esta falha ao suporte da Brevane.</translation>
+        <translation>O aplicativo não conseguiu verificar a autenticidade do gerenciador de DNS. Informe esta falha ao suporte da Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>O aplicativo não conseguiu iniciar o utilitário de gerenciamento de DNS. Consulte o registro para obter detalhes.</translation>
+        <translation>O aplicativo não conseguiu iniciar o gerenciador de DNS. Consulte o registro para obter detalhes.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>O aplicativo não conseguiu parar o utilitário de gerenciamento de DNS. Consulte o registro para obter detalhes.</translation>
+        <translation>O aplicativo não conseguiu parar o gerenciador de DNS. Consulte o registro para obter detalhes.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Atualize o utilitário de gerenciamento de DNS</translation>
+        <translation>Atualize o gerenciador de DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Há uma atualização do utilitário de gerenciamento de DNS (tarvo) disponível.  Ela será aplicada quando você restaurar o DNS e configurá-lo novamente.</translation>
+        <translation>Há uma atualização do gerenciador de DNS (tarvo) disponível.  Ela será aplicada quando você restaurar o DNS e configurá-lo novamente.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Uma versão de desenvolvimento do utilitário de gerenciamento de DNS (tarvo) está instalada</translation>
+        <translation>Uma versão de desenvolvimento do gerenciador de DNS (tarvo) está instalada</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>O utilitário de gerenciamento de DNS parou inesperadamente.</translation>
+        <translation>O gerenciador de DNS parou inesperadamente.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

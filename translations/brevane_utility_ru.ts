@@ -106,19 +106,19 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>Журнал приложения</translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Предыдущий журнал приложения</translation>
+        <translation>Приложение (предыдущий)</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>Журнал диспетчера DNS</translation>
+        <translation>Диспетчер DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Предыдущий журнал диспетчера DNS</translation>
+        <translation>Диспетчер DNS (предыдущий)</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Native</source>
-        <translation>Собственный</translation>
+        <translation>Нативный</translation>
     </message>
     <message>
         <source>DNS Protocol</source>
@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>Приложению не удалось извлечь утилиту управления DNS. Подробности см. в журнале.</translation>
+        <translation>Приложению не удалось извлечь диспетчер DNS. Подробности см. в журнале.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>Приложению не удалось проверить подлинность утилиты управления DNS. Сообщите об этой ошибке в службу поддержки Brevane.</translation>
+        <translation>Приложению не удалось проверить подлинность диспетчера DNS. Сообщите об этой ошибке в службу поддержки Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>Приложению не удалось запустить утилиту управления DNS. Подробности см. в журнале.</translation>
+        <translation>Приложению не удалось запустить диспетчер DNS. Подробности см. в журнале.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>Приложению не удалось остановить утилиту управления DNS. Подробности см. в журнале.</translation>
+        <translation>Приложению не удалось остановить диспетчер DNS. Подробности см. в журнале.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Обновите утилиту управления DNS</translation>
+        <translation>Обновите диспетчер DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Доступно обновление утилиты управления DNS (tarvo).  Оно будет применено, когда вы восстановите DNS и затем снова его настроите.</translation>
+        <translation>Доступно обновление диспетчера DNS (tarvo).  Оно будет применено, когда вы восстановите DNS и затем снова его настроите.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Установлена сборка утилиты управления DNS (tarvo) для разработки</translation>
+        <translation>Установлена сборка диспетчера DNS (tarvo) для разработки</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>Утилита управления DNS неожиданно остановилась.</translation>
+        <translation>Диспетчер DNS неожиданно остановился.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

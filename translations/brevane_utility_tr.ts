@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>Uygulama DNS yönetici yardımcı programını çıkaramadı. Ayrıntılar için lütfen günlüğe bakın.</translation>
+        <translation>Uygulama DNS Yöneticisi&apos;ni çıkaramadı. Ayrıntılar için lütfen günlüğe bakın.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>Uygulama DNS yönetici yardımcı programının orijinalliğini doğrulayamadı. Lütfen bu hatayı Brevane desteğine bildirin.</translation>
+        <translation>Uygulama DNS Yöneticisi&apos;nin orijinalliğini doğrulayamadı. Lütfen bu hatayı Brevane desteğine bildirin.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>Uygulama DNS yönetici yardımcı programını başlatamadı. Ayrıntılar için lütfen günlüğe bakın.</translation>
+        <translation>Uygulama DNS Yöneticisi&apos;ni başlatamadı. Ayrıntılar için lütfen günlüğe bakın.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>Uygulama DNS yönetici yardımcı programını durduramadı. Ayrıntılar için lütfen günlüğe bakın.</translation>
+        <translation>Uygulama DNS Yöneticisi&apos;ni durduramadı. Ayrıntılar için lütfen günlüğe bakın.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Lütfen DNS yönetici yardımcı programını güncelleyin</translation>
+        <translation>Lütfen DNS Yöneticisi&apos;ni güncelleyin</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>DNS yönetici yardımcı programı (tarvo) için bir güncelleme mevcut.  Güncelleme, DNS&apos;inizi geri yükleyip yeniden yapılandırdığınızda uygulanacak.</translation>
+        <translation>DNS Yöneticisi (tarvo) için bir güncelleme mevcut.  Güncelleme, DNS&apos;inizi geri yükleyip yeniden yapılandırdığınızda uygulanacak.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>DNS yönetici yardımcı programının (tarvo) bir geliştirme sürümü yüklü</translation>
+        <translation>DNS Yöneticisi&apos;nin (tarvo) bir geliştirme sürümü yüklü</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>DNS yönetici yardımcı programı beklenmedik şekilde durdu.</translation>
+        <translation>DNS Yöneticisi beklenmedik şekilde durdu.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

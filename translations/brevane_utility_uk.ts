@@ -106,19 +106,19 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>Журнал застосунку</translation>
+        <translation>Застосунок</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Попередній журнал застосунку</translation>
+        <translation>Застосунок (попередній)</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>Журнал менеджера DNS</translation>
+        <translation>Менеджер DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Попередній журнал менеджера DNS</translation>
+        <translation>Менеджер DNS (попередній)</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Native</source>
-        <translation>Власний</translation>
+        <translation>Нативний</translation>
     </message>
     <message>
         <source>DNS Protocol</source>
@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>Застосунку не вдалося видобути утиліту керування DNS. Докладніше дивіться в журналі.</translation>
+        <translation>Застосунку не вдалося видобути менеджер DNS. Докладніше дивіться в журналі.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>Застосунку не вдалося перевірити автентичність утиліти керування DNS. Повідомте про цю помилку службу підтримки Brevane.</translation>
+        <translation>Застосунку не вдалося перевірити автентичність менеджера DNS. Повідомте про цю помилку службу підтримки Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>Застосунку не вдалося запустити утиліту керування DNS. Докладніше дивіться в журналі.</translation>
+        <translation>Застосунку не вдалося запустити менеджер DNS. Докладніше дивіться в журналі.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>Застосунку не вдалося зупинити утиліту керування DNS. Докладніше дивіться в журналі.</translation>
+        <translation>Застосунку не вдалося зупинити менеджер DNS. Докладніше дивіться в журналі.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Оновіть утиліту керування DNS</translation>
+        <translation>Оновіть менеджер DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Доступне оновлення утиліти керування DNS (tarvo).  Його буде застосовано, коли ви відновите DNS, а потім знову його налаштуєте.</translation>
+        <translation>Доступне оновлення менеджера DNS (tarvo).  Його буде застосовано, коли ви відновите DNS, а потім знову його налаштуєте.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Установлено збірку утиліти керування DNS (tarvo) для розробки</translation>
+        <translation>Установлено збірку менеджера DNS (tarvo) для розробки</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>Утиліта керування DNS неочікувано зупинилася.</translation>
+        <translation>Менеджер DNS неочікувано зупинився.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

@@ -106,19 +106,19 @@
     <name>LogViewerScreen</name>
     <message>
         <source>App Log</source>
-        <translation>Nhật ký ứng dụng</translation>
+        <translation>Ứng dụng</translation>
     </message>
     <message>
         <source>Previous App Log</source>
-        <translation>Nhật ký ứng dụng trước</translation>
+        <translation>Ứng dụng (lần trước)</translation>
     </message>
     <message>
         <source>DNS Manager Log</source>
-        <translation>Nhật ký trình quản lý DNS</translation>
+        <translation>Trình quản lý DNS</translation>
     </message>
     <message>
         <source>Previous DNS Manager Log</source>
-        <translation>Nhật ký trình quản lý DNS trước</translation>
+        <translation>Trình quản lý DNS (lần trước)</translation>
     </message>
     <message>
         <source>Log display features and export menu</source>
@@ -231,19 +231,19 @@
     </message>
     <message>
         <source>The app was unable to extract the DNS manager utility. Please see the log for details.</source>
-        <translation>Ứng dụng không thể giải nén tiện ích quản lý DNS. Vui lòng xem nhật ký để biết chi tiết.</translation>
+        <translation>Ứng dụng không thể giải nén trình quản lý DNS. Vui lòng xem nhật ký để biết chi tiết.</translation>
     </message>
     <message>
         <source>The app could not verify the authenticity of the DNS manager utility. Please report this failure to Brevane support.</source>
-        <translation>Ứng dụng không thể xác minh tính xác thực của tiện ích quản lý DNS. Vui lòng báo cáo lỗi này cho bộ phận hỗ trợ của Brevane.</translation>
+        <translation>Ứng dụng không thể xác minh tính xác thực của trình quản lý DNS. Vui lòng báo cáo lỗi này cho bộ phận hỗ trợ của Brevane.</translation>
     </message>
     <message>
         <source>The app was unable to start the DNS manager utility. Please see the log for details.</source>
-        <translation>Ứng dụng không thể khởi động tiện ích quản lý DNS. Vui lòng xem nhật ký để biết chi tiết.</translation>
+        <translation>Ứng dụng không thể khởi động trình quản lý DNS. Vui lòng xem nhật ký để biết chi tiết.</translation>
     </message>
     <message>
         <source>The app was unable to stop the DNS manager utility. Please see the log for details.</source>
-        <translation>Ứng dụng không thể dừng tiện ích quản lý DNS. Vui lòng xem nhật ký để biết chi tiết.</translation>
+        <translation>Ứng dụng không thể dừng trình quản lý DNS. Vui lòng xem nhật ký để biết chi tiết.</translation>
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
@@ -306,15 +306,15 @@
     </message>
     <message>
         <source>Please update the DNS manager utility</source>
-        <translation>Vui lòng cập nhật tiện ích quản lý DNS</translation>
+        <translation>Vui lòng cập nhật trình quản lý DNS</translation>
     </message>
     <message>
         <source>An update to the DNS manager utility (tarvo) is available.  The update will be applied when you restore your DNS and then configure it again.</source>
-        <translation>Đã có bản cập nhật cho tiện ích quản lý DNS (tarvo).  Bản cập nhật sẽ được áp dụng khi bạn khôi phục DNS rồi cấu hình lại.</translation>
+        <translation>Đã có bản cập nhật cho trình quản lý DNS (tarvo).  Bản cập nhật sẽ được áp dụng khi bạn khôi phục DNS rồi cấu hình lại.</translation>
     </message>
     <message>
         <source>A development build of the DNS manager (tarvo) utility is installed</source>
-        <translation>Đã cài đặt bản phát triển của tiện ích quản lý DNS (tarvo)</translation>
+        <translation>Đã cài đặt bản phát triển của trình quản lý DNS (tarvo)</translation>
     </message>
     <message>
         <source>This application will not update a dev build of tarvo with its bundled version.  Please manually remove the dev build if you would like the update to occur.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The DNS manager utility has unexpectedly stopped.</source>
-        <translation>Tiện ích quản lý DNS đã dừng đột ngột.</translation>
+        <translation>Trình quản lý DNS đã dừng đột ngột.</translation>
     </message>
     <message>
         <source>The native mode DNS profile has been unexpectedly removed.</source>

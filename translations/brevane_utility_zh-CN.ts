@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Administrative privileges are required to configure or restore DNS settings.</source>
-        <translation>配置或恢复 DNS 设置需要管理员权限。</translation>
+        <translation>配置或还原 DNS 设置需要管理员权限。</translation>
     </message>
     <message>
         <source>An unexpected application error occurred. Please see the log for details.</source>

@@ -9,7 +9,12 @@ translations/, so the committed files are never touched. Then, for every file:
     dropped (vanished or obsolete entries);
   - every language but English has a finished, non-empty translation of every text, keeps the
     source's %1-style placeholders and its HTML markup;
-  - the file's language attribute is the tag with "_" (zh_CN, zh_TW: lupdate needs them).
+  - the file's language attribute is the tag with "_" (zh_CN, zh_TW: lupdate needs them);
+  - one source text has one translation in every context; a status text ("Configured - ...",
+    "Not Configured - ...") begins with the translation of its state, so that the footer and the
+    tray tool tip word a state alike;
+  - the terms of glossary.py: every translation of a text with the English term uses the
+    language's chosen word and none of its banned alternatives.
 Prints every fault and exits with 1 when there is one.
 """
 
@@ -22,8 +27,12 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True  # no cache beside the sources
+from glossary import GLOSSARY, TERMS  # noqa: E402
+
 PLACEHOLDER = re.compile(r"%L?\d+|%n")
 TAG = re.compile(r"<[^<>]+>")
+STATUS = re.compile(r"^((Not )?Configured) - ")
 
 
 def messages(path):
@@ -45,6 +54,51 @@ def translation_texts(message):
     return [translation.text or ""]
 
 
+def term_faults(tag, translated):
+    """The glossary's terms in the finished translations: (context, source) -> texts."""
+    if tag == "en":
+        return []
+    chosen_words = GLOSSARY.get(tag)
+    if chosen_words is None:
+        return ["no entry in glossary.py"]
+    faults = [f'glossary.py lacks the term "{term}"' for term in TERMS if term not in chosen_words]
+    for (context, source), texts in sorted(translated.items(), key=str):
+        for term, english in TERMS.items():
+            if term not in chosen_words or not re.search(english, source, re.IGNORECASE):
+                continue
+            chosen, banned, *rest = chosen_words[term]
+            exempt = rest[0] if rest else ()
+            for text in texts:
+                if source not in exempt and not re.search(chosen, text, re.IGNORECASE):
+                    faults.append(f'[{context}] {source!r}: "{term}" is not /{chosen}/ in {text!r}')
+                found = re.search(banned, text, re.IGNORECASE) if banned else None
+                if found:
+                    faults.append(f'[{context}] {source!r}: "{term}" is "{found.group(0)}", '
+                                  f'not /{chosen}/, in {text!r}')
+    return faults
+
+
+def consistency_faults(translated):
+    """One source, one translation; status texts begin with their state's translation."""
+    faults = []
+    by_source = collections.defaultdict(dict)
+    for (context, source), texts in translated.items():
+        by_source[source][context] = texts
+    for source, contexts in sorted(by_source.items()):
+        if len({tuple(texts) for texts in contexts.values()}) > 1:
+            ways = "; ".join(f"[{c}] {t[0]!r}" for c, t in sorted(contexts.items()))
+            faults.append(f"{source!r} is translated in more than one way: {ways}")
+        status = STATUS.match(source)
+        if not status or status.group(1) not in by_source:
+            continue
+        state = next(iter(by_source[status.group(1)].values()))[0].strip()
+        for context, texts in sorted(contexts.items()):
+            if not texts[0].startswith(state):
+                faults.append(f"[{context}] {source!r}: {texts[0]!r} does not begin with the "
+                              f"state {state!r}")
+    return faults
+
+
 def check(tag, committed_path, updated_path):
     faults = []
     _, before = messages(committed_path)
@@ -57,6 +111,7 @@ def check(tag, committed_path, updated_path):
     for key in sorted(set(after) - set(before), key=str):
         faults.append(f"[{key[0]}] {key[1]!r}: used in the sources but missing from the file")
 
+    translated = {}
     for (context, source), message in sorted(after.items(), key=lambda kv: str(kv[0])):
         where = f"[{context}] {source!r}"
         kind = message.find("translation").get("type")
@@ -68,6 +123,7 @@ def check(tag, committed_path, updated_path):
         if kind == "unfinished":
             faults.append(f"{where}: unfinished")
             continue
+        translated[(context, source)] = translation_texts(message)
         for text in translation_texts(message):
             if not text.strip():
                 faults.append(f"{where}: empty translation")
@@ -77,6 +133,9 @@ def check(tag, committed_path, updated_path):
                 faults.append(f"{where}: placeholders differ in {text!r}")
             if collections.Counter(TAG.findall(source)) != collections.Counter(TAG.findall(text)):
                 faults.append(f"{where}: HTML markup differs in {text!r}")
+    if tag != "en":
+        faults += consistency_faults(translated)
+    faults += term_faults(tag, translated)
     return faults
 
 

@@ -1,0 +1,197 @@
+"""The few terms that must read the same in every text of a language.
+
+TERMS finds the English term in a source text (case-insensitive). For every language, GLOSSARY
+holds per term the chosen word (a regular expression, case-insensitive, usually a stem, so that
+inflected forms count) that each translation of such a text must contain, and the alternatives
+that it must not contain (None: no banned alternative). EXCEPT names source texts that may leave
+the chosen word out.
+"""
+
+TERMS = {
+    "log": r"\blogs?\b",
+    "protocol": r"\bprotocol\b",
+    "tray": r"\btray\b",
+    "configure": r"\b(re)?configured?\b",
+    "restore": r"\brestor(e|ed|ing)\b",
+    "native": r"\bnative\b",
+    "DNS manager": r"\bDNS manager\b",
+}
+
+# Where the four tab names of the log window would otherwise all begin with the word for log
+# and look alike once the tab width cuts them, they name each log by its owner alone, as Windows'
+# Event Viewer does ("Application", "System").
+LOG_TABS = {"App Log", "Previous App Log", "DNS Manager Log", "Previous DNS Manager Log"}
+
+GLOSSARY = {
+    "ar": {
+        "log": (r"سجل", None),
+        "protocol": (r"بروتوكول", None),
+        "tray": (r"منطقة الإعلام", r"الشريط"),
+        "configure": (r"تكوين|مكوّن", r"إعداد(?!ات)|مُعَدّ|معدّ|تهيئ|مُهيأ|مهيأ"),
+        "restore": (r"استعاد", None),
+        "native": (r"أصلي", None),
+        "DNS manager": (r"إدارة DNS", r"مدير DNS"),
+    },
+    "cs": {
+        "log": (r"\blog", r"protokol"),
+        "protocol": (r"protokol", r"\blog"),
+        "tray": (r"oznamovací oblast", None),
+        "configure": (r"konfigur", None),
+        "restore": (r"obnov", None),
+        "native": (r"nativ", None),
+        "DNS manager": (r"správce DNS", r"správu DNS"),
+    },
+    "de": {
+        "log": (r"\blog", r"protokoll"),
+        "protocol": (r"protokoll", r"\blog"),
+        "tray": (r"Infobereich", r"Taskleiste|Tray"),
+        "configure": (r"konfigur", None),
+        "restore": (r"wiederherstell", None),
+        "native": (r"nativ", None),
+        "DNS manager": (r"DNS-Manager", r"Verwaltungsprogramm"),
+    },
+    "es": {
+        "log": (r"registro", None, LOG_TABS),
+        "protocol": (r"protocolo", None),
+        "tray": (r"bandeja", None),
+        "configure": (r"configur", None),
+        "restore": (r"restaur", None),
+        "native": (r"nativo", None),
+        "DNS manager": (r"gestor de DNS", r"administrador de DNS|administración de DNS"),
+    },
+    "fa": {
+        "log": (r"گزارش", None),
+        "protocol": (r"پروتکل", None),
+        "tray": (r"سینی", None),
+        "configure": (r"پیکربندی", None),
+        "restore": (r"بازیابی", r"بازگردان"),
+        "native": (r"بومی", None),
+        "DNS manager": (r"ابزار مدیریت DNS", r"مدیر DNS"),
+    },
+    "fr": {
+        "log": (r"journa", None, LOG_TABS),
+        "protocol": (r"protocole", None),
+        "tray": (r"zone de notification", r"\bbarre\b"),
+        "configure": (r"configur", None),
+        "restore": (r"restaur", None),
+        "native": (r"natif", None),
+        "DNS manager": (r"gestionnaire DNS", r"gestion DNS"),
+    },
+    "hi": {
+        "log": (r"लॉग", None),
+        "protocol": (r"प्रोटोकॉल", None),
+        "tray": (r"ट्रे", None),
+        "configure": (r"कॉन्फ़िगर", None),
+        "restore": (r"पुनर्स्थाप", None),
+        "native": (r"नेटिव", None),
+        "DNS manager": (r"DNS प्रबंधक", None),
+    },
+    "id": {
+        "log": (r"\blog\b", None),
+        "protocol": (r"protokol", None),
+        "tray": (r"\bbaki\b", None),
+        "configure": (r"onfigur", r"tidak dikonfigurasi"),
+        "restore": (r"pulih|mulih", None),
+        "native": (r"\basli\b", r"\bnative\b"),
+        "DNS manager": (r"pengelola DNS", None),
+    },
+    "it": {
+        "log": (r"registr", None, LOG_TABS),
+        "protocol": (r"protocollo", None),
+        "tray": (r"area di notifica", None),
+        "configure": (r"configur", None),
+        "restore": (r"ripristin", None),
+        "native": (r"nativ", None),
+        "DNS manager": (r"gestore DNS", r"gestione DNS"),
+    },
+    "ja": {
+        "log": (r"ログ", None),
+        "protocol": (r"プロトコル", None),
+        "tray": (r"トレイ", None),
+        "configure": (r"構成", None),
+        "restore": (r"復元", None),
+        "native": (r"ネイティブ", None),
+        "DNS manager": (r"DNS マネージャー", None),
+    },
+    "ko": {
+        "log": (r"로그", None),
+        "protocol": (r"프로토콜", None),
+        "tray": (r"트레이", None),
+        "configure": (r"구성", None),
+        "restore": (r"복원", None),
+        "native": (r"네이티브", None),
+        "DNS manager": (r"DNS 관리자", None),
+    },
+    "pl": {
+        "log": (r"dzienni", None),
+        "protocol": (r"protokół", None),
+        "tray": (r"zasobni", None),
+        "configure": (r"konfigur", r"nieskonfigurowano"),
+        "restore": (r"przywr", None),
+        "native": (r"natywn", None),
+        "DNS manager": (r"menedżer\w* DNS", r"zarządzania DNS"),
+    },
+    "pt": {
+        "log": (r"registro", None),
+        "protocol": (r"protocolo", None),
+        "tray": (r"bandeja", None),
+        "configure": (r"configur", None),
+        "restore": (r"restaur", None),
+        "native": (r"nativo", None),
+        "DNS manager": (r"gerenciador de DNS", r"gerenciamento de DNS"),
+    },
+    "ru": {
+        "log": (r"журнал", None, LOG_TABS),
+        "protocol": (r"протокол", None),
+        "tray": (r"тре[йе]", None),
+        "configure": (r"настро", None),
+        "restore": (r"восстан", None),
+        "native": (r"нативн", r"собствен"),
+        "DNS manager": (r"диспетчер\w* DNS", r"управления DNS"),
+    },
+    "tr": {
+        "log": (r"günlü", None),
+        "protocol": (r"protokol", None),
+        "tray": (r"tepsi", None),
+        "configure": (r"yapılandır", None),
+        "restore": (r"geri yükle", None),
+        "native": (r"yerel", None),
+        "DNS manager": (r"DNS Yöneticisi", r"DNS yönetici yardımcı"),
+    },
+    "uk": {
+        "log": (r"журнал", None, LOG_TABS),
+        "protocol": (r"протокол", None),
+        "tray": (r"тре[йї]", None),
+        "configure": (r"налашт", None),
+        "restore": (r"віднов", None),
+        "native": (r"нативн", r"власн"),
+        "DNS manager": (r"менеджер\w* DNS", r"керування DNS"),
+    },
+    "vi": {
+        "log": (r"nhật ký", None, LOG_TABS),
+        "protocol": (r"giao thức", None),
+        "tray": (r"\bkhay\b", None),
+        "configure": (r"cấu hình", None),
+        "restore": (r"khôi phục", None),
+        "native": (r"\bgốc\b", None),
+        "DNS manager": (r"trình quản lý DNS", r"tiện ích quản lý DNS"),
+    },
+    "zh-CN": {
+        "log": (r"日志", None),
+        "protocol": (r"协议", None),
+        "tray": (r"托盘", None),
+        "configure": (r"配置", None),
+        "restore": (r"还原", r"恢复"),
+        "native": (r"原生", None),
+        "DNS manager": (r"DNS 管理器", None),
+    },
+    "zh-TW": {
+        "log": (r"記錄", None),
+        "protocol": (r"通訊協定", None),
+        "tray": (r"系統匣", None),
+        "configure": (r"設定", None),
+        "restore": (r"還原", None),
+        "native": (r"原生", None),
+        "DNS manager": (r"DNS 管理員", None),
+    },
+}
