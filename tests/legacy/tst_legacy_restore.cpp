@@ -251,7 +251,8 @@ void TestLegacyRestore::restore()
 
 // Windows' per-server DoH settings are cleared before the change and written back from what was
 // saved; a server saved without flags gets 0. They come back for IPv6 also when the IPv4 change
-// failed.
+// failed. A marker value beside the flags shows which keys were really deleted: the write-back
+// brings only "DohFlags".
 void TestLegacyRestore::dohFlagsComeBack()
 {
     putSavedInterface(QStringLiteral("Ethernet"));
@@ -261,9 +262,16 @@ void TestLegacyRestore::dohFlagsComeBack()
     putSavedServer(1, QStringLiteral("2001:db8::53"), true, 0x1122334455667788ull);
     putDohFlags(kGuid, 0, QStringLiteral("192.0.2.2"), 5);
     putDohFlags(kGuid, 0, QStringLiteral("198.51.100.1"), 6); // not ours: stays
+    putDohMarker(kGuid, 0, QStringLiteral("192.0.2.1"));
+    putDohMarker(kGuid, 0, QStringLiteral("198.51.100.1"));
+    // IPv6 is not changed after the IPv4 failure, so its key is not cleared either.
+    putDohMarker(kGuid, 1, QStringLiteral("2001:db8::53"));
 
     LogCapture log;
     QVERIFY(!restoreDnsConfiguration());
+    QVERIFY(!hasDohMarker(kGuid, 0, QStringLiteral("192.0.2.1")));
+    QVERIFY(hasDohMarker(kGuid, 0, QStringLiteral("198.51.100.1")));
+    QVERIFY(hasDohMarker(kGuid, 1, QStringLiteral("2001:db8::53")));
     QCOMPARE(dohFlags(kGuid, 0, QStringLiteral("192.0.2.1")).value_or(99), 3u);
     QCOMPARE(dohFlags(kGuid, 0, QStringLiteral("192.0.2.2")).value_or(99), 0u);
     QCOMPARE(dohFlags(kGuid, 0, QStringLiteral("192.0.2.3")).value_or(99), 9u);

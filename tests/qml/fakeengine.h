@@ -20,6 +20,8 @@ class FakeEngine : public QObject
     Q_PROPERTY(bool configured MEMBER m_configured NOTIFY answersChanged)
     Q_PROPERTY(bool configuredByApp MEMBER m_configuredByApp NOTIFY answersChanged)
     Q_PROPERTY(QString resolverIdAnswer MEMBER m_resolverId NOTIFY answersChanged)
+    Q_PROPERTY(bool updateAvailable MEMBER m_updateAvailable NOTIFY answersChanged)
+    Q_PROPERTY(bool devBuildInstalled MEMBER m_devBuildInstalled NOTIFY answersChanged)
     // How often the start-up state query was asked for.
     Q_PROPERTY(int stateQueries MEMBER m_stateQueries NOTIFY answersChanged)
 
@@ -61,6 +63,7 @@ public:
     Q_INVOKABLE void reset()
     {
         m_shiftKeyDown = m_configured = m_configuredByApp = false;
+        m_updateAvailable = m_devBuildInstalled = false;
         m_resolverId.clear();
         m_stateQueries = 0;
         emit answersChanged();
@@ -88,8 +91,8 @@ public slots:
     void loadPrevTarvoLog(bool) { }
     bool isConfigured() { return m_configured; }
     bool isConfiguredByApp() { return m_configuredByApp; }
-    bool isTarvoDevBuildInstalled() { return false; }
-    bool isTarvoUpdateAvailable() { return false; }
+    bool isTarvoDevBuildInstalled() { return m_devBuildInstalled; }
+    bool isTarvoUpdateAvailable() { return m_updateAvailable; }
     bool isNativeModeSupported() { return false; }
     bool loadLanguage(const QString&) { return true; }
     bool isShiftKeyDown() { return m_shiftKeyDown; }
@@ -123,5 +126,7 @@ private:
     bool m_configured = false;
     bool m_configuredByApp = false;
     QString m_resolverId;
+    bool m_updateAvailable = false;
+    bool m_devBuildInstalled = false;
     int m_stateQueries = 0;
 };

@@ -39,6 +39,22 @@ TestCase {
         }
     }
 
+    // Records what the component would announce, through its own handlers.
+    Component {
+        id: announcingComponent
+        VnComboBox {
+            property var spoken: []
+            function announceEntry(index) {
+                spoken = spoken.concat([textAt(index)])
+            }
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            width: parent.width * 0.45
+        }
+    }
+
     Component {
         id: spyComponent
         SignalSpy {
@@ -179,20 +195,23 @@ TestCase {
     // Keys move through the entries, open or closed; every step and the choice run the
     // component's handlers next to the user's own.
     function test_keyboard() {
-        const combo = createTemporaryObject(comboComponent, row, { model: ["Auto", "Manual", "Off"] })
+        const combo = createTemporaryObject(announcingComponent, row, { model: ["Auto", "Manual", "Off"] })
         const activated = createTemporaryObject(spyComponent, testCase, { target: combo })
         combo.forceActiveFocus()
         keyClick(Qt.Key_Down)
         compare(combo.currentIndex, 1)
         compare(activated.count, 1)
+        compare(combo.spoken, ["Manual"])
         keyClick(Qt.Key_Space)
         tryVerify(() => combo.popup.opened)
         keyClick(Qt.Key_Down)
         compare(combo.highlightedIndex, 2)
+        compare(combo.spoken, ["Manual", "Off"])
         keyClick(Qt.Key_Return)
         tryVerify(() => !combo.popup.visible)
         compare(combo.currentIndex, 2)
         compare(activated.count, 2)
+        compare(combo.spoken, ["Manual", "Off", "Off"])
     }
 
     function test_closesOnEscapeAndOutside() {
@@ -203,5 +222,12 @@ TestCase {
         openList(combo)
         mouseClick(elsewhere, 10, 10)
         tryVerify(() => !combo.popup.visible)
+        // A press on the combo box itself is no press outside: the list stays open under the
+        // press, and the click as a whole closes it.
+        openList(combo)
+        mousePress(combo)
+        verify(combo.popup.visible)
+        mouseRelease(combo)
+        verify(!combo.popup.visible)
     }
 }

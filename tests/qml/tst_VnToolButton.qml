@@ -82,43 +82,51 @@ TestCase {
         compare(button.contentItem.status, Image.Ready)
     }
 
-    // Shows after 1.5 s of rest, hides 5 s later under a still pointer.
+    // Shows after 1.5 s of rest, hides 5 s later under a still pointer. The test shortens both
+    // times on the tool tip: the rule, not the clock, is under test.
     function test_toolTipTiming() {
         const button = createTemporaryObject(buttonComponent, testCase)
         const tip = toolTipOf(button)
         verify(tip)
+        compare(tip.delay, 1500)
+        compare(tip.timeout, 5000)
+        tip.delay = 300
+        tip.timeout = 600
         const started = Date.now()
         mouseMove(button, 16, 16)
-        wait(1200)
+        verify(button.hovered)
         verify(!tip.visible)
-        tryVerify(() => tip.visible, 1000)
+        tryVerify(() => tip.visible, 5000)
         const shown = Date.now()
-        verify(shown - started >= 1400, "shown after " + (shown - started) + " ms")
+        verify(shown - started >= 250, "shown after " + (shown - started) + " ms")
         compare(tip.text, "Preferences")
         compare(tip.font.pixelSize, 13)
-        // The polls see each change up to a few tens of milliseconds late.
-        wait(4500)
-        verify(tip.visible)
-        tryVerify(() => !tip.visible, 1500)
-        verify(Date.now() - shown >= 4700, "hidden after " + (Date.now() - shown) + " ms")
+        tryVerify(() => !tip.visible, 5000)
+        verify(button.hovered, "the pointer stays")
+        verify(Date.now() - shown >= 550, "hidden after " + (Date.now() - shown) + " ms")
     }
 
     function test_toolTipHidesWhenPointerLeaves() {
         const button = createTemporaryObject(buttonComponent, testCase)
         const tip = toolTipOf(button)
+        tip.delay = 0
         mouseMove(button, 16, 16)
-        tryVerify(() => tip.visible, 2500)
+        tryVerify(() => tip.visible)
         mouseMove(elsewhere, 20, 20)
-        tryVerify(() => !tip.visible, 500)
+        tryVerify(() => !tip.visible)
     }
 
+    // Without a delay a tool tip with text would show at once: an empty one stays hidden.
     function test_noToolTipWithoutText() {
         const button = createTemporaryObject(buttonComponent, testCase, { tooltipText: "" })
         const tip = toolTipOf(button)
+        tip.delay = 0
         mouseMove(button, 16, 16)
-        wait(2000)
+        verify(button.hovered)
         verify(!tip.visible)
         compare(button.Accessible.name, "")
+        button.tooltipText = "Preferences"
+        tryVerify(() => tip.visible)
     }
 
     // Tab gives the button focus; a click leaves it where it was and still clicks.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import Qt.labs.platform as Platform
 import "qrc:/qt/qml/brevane/screens/components"
 
 // The main window with a fake VnEngine and small screens that implement the screen protocol.
@@ -59,6 +60,16 @@ TestCase {
         return findObject(window.contentItem.children,
                           (c) => c.width === 30 && c.height === 30 && c.y === 0
                                  && c.x === (right ? 320 : 290))
+    }
+
+    // The window buttons only show on Windows; the tests below show them to drive them.
+    function showWindowButtons() {
+        const minimize = windowButton(false)
+        const close = windowButton(true)
+        verify(minimize && close)
+        minimize.visible = true
+        close.visible = true
+        return { minimize: minimize, close: close }
     }
 
     function createMain() {
@@ -284,6 +295,9 @@ TestCase {
             top = stack.push(kind === "plain" ? plainScreen : protocolScreen, {}, StackView.Immediate)
         window.requestActivate()
         tryVerify(() => window.active)
+        // What the stack leaves unaccepted travels on to the item beneath it.
+        const beneath = []
+        window.contentItem.Keys.released.connect((event) => beneath.push(event.key))
 
         // Only the release acts.
         keyPress(Qt.Key_Escape)
@@ -293,10 +307,12 @@ TestCase {
         compare(stack.depth, data.depth)
         if (data.screens[data.screens.length - 1] === "protocol")
             compare(top.backClicks, data.backClicks)
+        compare(beneath, [], "Escape is accepted by the stack")
 
         // Other keys are left alone.
         keyClick(Qt.Key_Backspace)
         compare(stack.depth, data.depth)
+        compare(beneath, [Qt.Key_Backspace])
     }
 
     function test_oneLogWindowAtATime() {
@@ -380,5 +396,123 @@ TestCase {
     function test_styleSingletonResolves() {
         compare(UIStyle.fontSize, 14)
         compare(UIStyle.textColor, "#ffffff")
+    }
+
+    // A drag that starts on a window button never moves the window; elsewhere on the strip it
+    // does.
+    function test_dragNotFromWindowButtons_data() {
+        return [
+            { tag: "minimize button", x: 305, moves: false },
+            { tag: "close button", x: 335, moves: false },
+            { tag: "title bar", x: 100, moves: true },
+        ]
+    }
+
+    function test_dragNotFromWindowButtons(data) {
+        createMain()
+        showWindowButtons()
+        const drag = findObject(titlebar().data, (c) => c.xAxis !== undefined && c.grabPermissions !== undefined)
+        verify(drag)
+        let activations = 0
+        drag.activeChanged.connect(() => { if (drag.active) ++activations })
+        const area = window.contentItem
+        mouseMove(area, data.x, 15)
+        mousePress(area, data.x, 15)
+        // Past the drag threshold, still over the press's button.
+        for (let step = 1; step <= 5; ++step)
+            mouseMove(area, data.x - 2.4 * step, 15 + 2.4 * step, -1, Qt.LeftButton)
+        compare(activations > 0, data.moves)
+        mouseRelease(area, data.x - 12, 27)
+        verify(window.visible)
+    }
+
+    // The close button closes through the closing rule; the minimize button minimizes.
+    function test_windowButtonsAct_data() {
+        return [
+            { tag: "close", button: "close", canExit: true, outcome: "closed" },
+            { tag: "close refused", button: "close", canExit: false, outcome: "refused" },
+            { tag: "minimize", button: "minimize", canExit: true, outcome: "" },
+        ]
+    }
+
+    function test_windowButtonsAct(data) {
+        createMain()
+        const buttons = showWindowButtons()
+        const screen = showScreen(protocolScreen, { canExit: data.canExit })
+        const button = data.button === "close" ? buttons.close : buttons.minimize
+        mouseClick(button, 15, 15)
+        if (data.button === "close") {
+            compare(closeOutcomes, [data.outcome])
+            compare(screen.exitQuestions, 1)
+        } else {
+            tryCompare(window, "visibility", Window.Minimized)
+            compare(closeOutcomes, [])
+        }
+    }
+
+    // Only a click on the icon (Trigger) brings the window back from the tray.
+    function test_trayActivation_data() {
+        return [
+            { tag: "trigger", reason: Platform.SystemTrayIcon.Trigger, shown: true },
+            { tag: "double click", reason: Platform.SystemTrayIcon.DoubleClick, shown: false },
+            { tag: "context", reason: Platform.SystemTrayIcon.Context, shown: false },
+            { tag: "middle click", reason: Platform.SystemTrayIcon.MiddleClick, shown: false },
+            { tag: "unknown", reason: Platform.SystemTrayIcon.Unknown, shown: false },
+        ]
+    }
+
+    function test_trayActivation(data) {
+        VnEngine.store("Preferences/showTrayIcon", 1)
+        createMain()
+        window.closeAppToTray()
+        verify(!window.visible)
+        trayIcon().activated(data.reason)
+        compare(window.visible, data.shown)
+    }
+
+    // A colour-scheme change picks the picture for the Engine's state at that moment, not the
+    // last signal's. (Qt 6.4 has no such change signal: the handler is called as the signal would.)
+    function test_colourSchemeFollowsEngineState_data() {
+        return [
+            { tag: "configured after a restore signal", signal: () => VnEngine.dnsRestored(), configured: true,
+              icon: "qrc:/resources/vn_configured_dark.svg" },
+            { tag: "not configured after a configured signal", signal: () => VnEngine.dnsConfigured(), configured: false,
+              icon: "qrc:/resources/vn_notconfigured_dark.svg" },
+        ]
+    }
+
+    function test_colourSchemeFollowsEngineState(data) {
+        createMain()
+        const schemeWatch = findObject(window.data, (c) => c.target === Qt.styleHints)
+        verify(schemeWatch)
+        data.signal()
+        const tooltip = trayIcon().tooltip
+        VnEngine.configured = data.configured
+        window.isDarkTheme = true
+        schemeWatch.onColorSchemeChanged()
+        compare(String(trayIcon().icon.source), data.icon)
+        compare(trayIcon().tooltip, tooltip)
+    }
+
+    // Both notices apply: only the update notice shows.
+    function test_restoreNotices_data() {
+        return [
+            { tag: "update and dev build", update: true, dev: true, text: "New version available. <a href=\"updatemsg\">Update</a>" },
+            { tag: "dev build only", update: false, dev: true, text: "Dev build installed. <a href=\"tarvodevbuild\">Update</a>" },
+        ]
+    }
+
+    function test_restoreNotices(data) {
+        VnEngine.configuredByApp = true
+        VnEngine.updateAvailable = data.update
+        VnEngine.devBuildInstalled = data.dev
+        createMain()
+        VnEngine.dnsConfiguredQueryResponse(true)
+        const stack = stackView()
+        tryVerify(() => stack.currentItem && stack.currentItem.pinMode !== undefined && !stack.busy)
+        const label = findItem(stack.currentItem, (c) => c.objectName === "upgradeLabel")
+        verify(label)
+        verify(label.visible)
+        compare(label.text, data.text)
     }
 }

@@ -4,6 +4,7 @@
 #include "windowsession.h"
 
 #include <QColor>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtTest>
@@ -26,6 +27,17 @@ const Corner kCorners[] = {{"top left", 10, 10, -1, -1},
                            {"top right", 340, 10, 1, -1},
                            {"bottom left", 10, 342, -1, 1},
                            {"bottom right", 340, 342, 1, 1}};
+
+// The title bar strip: the clipped 350 by 30 item at the window's top.
+QQuickItem* titlebarOf(QQuickWindow* window)
+{
+    const auto items = window->contentItem()->childItems();
+    for (QQuickItem* item : items) {
+        if (item->y() == 0 && item->width() == 350 && item->height() == 30 && item->clip())
+            return item;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -58,9 +70,14 @@ void TestScreensWindow::initTestCase()
     // The mask is a shader effect: only a hardware-style renderer draws it.
     QCOMPARE(m_session->window()->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
 
+    // Each frame is grabbed once the highlight has reached the value it is checked for.
+    QQuickItem* titlebar = titlebarOf(m_session->window());
+    QVERIFY(titlebar);
     m_session->hover(QPoint(175, 200));
+    QVERIFY(m_session->settle([titlebar] { return titlebar->opacity() == 0.0; }));
     m_idle = m_session->frame(QStringLiteral("main-idle"));
     m_session->hover(QPoint(100, 15));
+    QVERIFY(m_session->settle([titlebar] { return qFuzzyCompare(titlebar->opacity(), 0.12); }));
     m_hovered = m_session->frame(QStringLiteral("main-titlebar-hovered"));
     m_session->hover(QPoint(175, 200));
 }

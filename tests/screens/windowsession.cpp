@@ -1,12 +1,14 @@
 #include "windowsession.h"
 
 #include "application.h"
+#include "engine.h"
+#include "idle.h"
 #include "serviceendpoints.h"
+#include "windowrest.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 WindowSession::WindowSession(const QString& framesDir) : m_framesDir(framesDir)
@@ -52,22 +54,24 @@ bool WindowSession::start()
         m_error = QStringLiteral("the main window was not exposed");
         return false;
     }
-    settle();
+    // The start-up state query fails at once; its answer and the screen's reaction come first.
+    if (!settle()) {
+        m_error = QStringLiteral("the window did not come to rest after start");
+        return false;
+    }
     return true;
 }
 
-void WindowSession::settle(int milliseconds)
+bool WindowSession::settle(const std::function<bool()>& due)
 {
-    QTest::qWait(milliseconds);
-    QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-    m_window->update();
-    swapped.wait(2000);
+    if (engine() && !tarvo::testsupport::waitUntilIdle(engine(), 30000))
+        return false;
+    return tarvo::testsupport::waitForRest(m_window, due);
 }
 
 void WindowSession::hover(const QPoint& point)
 {
     QTest::mouseMove(m_window, point);
-    settle();
 }
 
 QImage WindowSession::frame(const QString& name)

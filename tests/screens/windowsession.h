@@ -8,8 +8,10 @@
 #pragma once
 
 #include <QImage>
+
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include <memory>
 
@@ -37,11 +39,12 @@ public:
     QQmlApplicationEngine* qmlEngine() const;
     tarvo::Engine* engine() const;
 
-    // Waits for running animations of the given length to end and for a fresh frame.
-    void settle(int milliseconds = 300);
-    // Moves the mouse pointer to a point of the window (window coordinates) and settles.
+    // Waits until `due` holds (when given), the Engine has no work under way and nothing in the
+    // window moves any more. False when that does not happen in time.
+    bool settle(const std::function<bool()>& due = {});
+    // Moves the mouse pointer to a point of the window (window coordinates).
     void hover(const QPoint& point);
-    // The window's current content as rendered (with its alpha), also written as <name>.png.
+    // The window's current content, rendered afresh (with its alpha), also written as <name>.png.
     QImage frame(const QString& name);
 
 private:

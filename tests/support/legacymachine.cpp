@@ -233,6 +233,17 @@ void putDohFlags(const QString& guid, int family, const QString& server, uint64_
         &flags, sizeof(flags));
 }
 
+void putDohMarker(const QString& guid, int family, const QString& server)
+{
+    const uint32_t one = 1;
+    put(dohKey(guid, family, server), L"Marker", platform::reg::kDword, &one, sizeof(one));
+}
+
+bool hasDohMarker(const QString& guid, int family, const QString& server)
+{
+    return get(dohKey(guid, family, server), L"Marker").has_value();
+}
+
 QStringList netshRuns()
 {
     return runs(QStringLiteral("netsh"));

@@ -54,6 +54,9 @@ bool savedConfigurationLeft();
 // Windows' DoH setting of a server on an interface (family 0 "Doh", 1 "Doh6").
 std::optional<uint64_t> dohFlags(const QString& guid, int family, const QString& server);
 void putDohFlags(const QString& guid, int family, const QString& server, uint64_t flags);
+// A further value under a server's DoH key, which only deleting the key takes away.
+void putDohMarker(const QString& guid, int family, const QString& server);
+bool hasDohMarker(const QString& guid, int family, const QString& server);
 
 // The argument lists of the stand-in tools' runs, each as "[arg] [arg]...".
 QStringList netshRuns();

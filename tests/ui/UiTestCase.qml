@@ -36,9 +36,19 @@ TestCase {
     function waitScreen(name, timeout) {
         tryVerify(function () { return Harness.currentScreenName() === name }, timeout || longWait,
                   "expected " + name + ", shown: " + Harness.currentScreenName())
-        // The stack takes no input while a transition runs.
-        tryVerify(function () { return !Harness.stackBusy() }, 5000, "the stack stays busy")
-        wait(20)
+        // The stack takes no input while a transition runs; the rest settles with it.
+        waitRest()
+    }
+
+    // Until nothing in the window moves: transitions, knobs, fades.
+    function waitRest() {
+        tryVerify(function () { return !Harness.windowMoving() }, 20000, "the window keeps moving")
+    }
+
+    // Until the Engine and the stand-in service have nothing under way (but a request to
+    // heldPath): what is to happen has happened.
+    function waitIdle(heldPath) {
+        verify(Harness.waitUntilIdle(heldPath || ""), "the Engine stays busy")
     }
 
     function item(name) {
@@ -93,11 +103,14 @@ TestCase {
         verify(index >= 0, "no entry " + text)
         list.positionViewAtIndex(index, ListView.Contain)
         let entry = null
+        // The entry is made and lies wholly inside the shown part of the list.
         tryVerify(function () {
             entry = Harness.findButton(list, text)
-            return entry !== null
-        }, 2000, "no delegate for " + text)
-        wait(50)
+            if (entry === null)
+                return false
+            const top = entry.mapToItem(list, 0, 0).y
+            return top >= 0 && top + entry.height <= list.height && !list.moving
+        }, 5000, "no delegate shown for " + text)
         click(entry)
         tryVerify(function () { return !combo.popup.visible }, 2000)
     }
@@ -113,16 +126,15 @@ TestCase {
         fail("no link " + target + " in " + label.text)
     }
 
-    // Escape (or Back) as the window gets it: press and release.
+    // Escape (or Back) as the window gets it: press and release, handled on delivery.
     function pressEscape() {
         keyClick(Qt.Key_Escape)
-        wait(50)
     }
 
-    // A close request as the close button, the tray's Exit or the system sends it.
+    // A close request as the close button, the tray's Exit or the system sends it; the closing
+    // rule runs within the call.
     function requestClose() {
         window.close()
-        wait(50)
     }
 
     // A value of the settings file as text ("undefined" when absent).

@@ -111,15 +111,27 @@ UiTestCase {
         waitSettings("Preferences/closeToTray", 1)
     }
 
-    // Only the number 1 is on.
-    function test_otherValuesAreOff() {
-        openAdvanced({ "settings": { "Preferences/launchAtStartup": "true", "Preferences/showTrayIcon": 2,
-                                     "Preferences/closeToTray": "true" } })
+    // Only the number 1 is on. Close to tray is read only with the tray icon on, so its rows
+    // keep the icon on.
+    function test_otherValuesAreOff_data() {
+        return [
+            { tag: "text and 2", launch: "true", tray: 2, close: "true", trayOn: false },
+            { tag: "close to tray as text", launch: 0, tray: 1, close: "true", trayOn: true },
+            { tag: "close to tray as 2", launch: 0, tray: 1, close: 2, trayOn: true },
+            { tag: "close to tray as 1.5", launch: 0, tray: 1, close: "1.5", trayOn: true },
+        ]
+    }
+
+    function test_otherValuesAreOff(data) {
+        openAdvanced({ "settings": { "Preferences/launchAtStartup": data.launch, "Preferences/showTrayIcon": data.tray,
+                                     "Preferences/closeToTray": data.close } })
         verify(!item("launchAtStartupToggle").checked)
-        verify(!item("trayIconToggle").checked)
+        compare(item("trayIconToggle").checked, data.trayOn)
+        compare(item("closeToTrayToggle").enabled, data.trayOn)
         verify(!item("closeToTrayToggle").checked)
         compare(Harness.logCount(mismatchWarning), 0)
-        compare(stored("Preferences/launchAtStartup"), "true")
+        compare(stored("Preferences/launchAtStartup"), String(data.launch))
+        compare(stored("Preferences/closeToTray"), String(data.close))
     }
 
     // Close to tray stored on while the icon is off: shown off and disabled, left stored.

@@ -53,23 +53,56 @@ UiTestCase {
         compare(stored("clientName"), "my-pc")
     }
 
-    // Enter in a field is the Configure button, and only while the button is enabled.
-    function test_enterConfigures() {
+    // Enter in either field is the Configure button, and only while the button is enabled.
+    function test_enterConfigures_data() {
+        return [ { tag: "resolver ID field", field: "resolverId" },
+                 { tag: "client name field", field: "clientName" } ]
+    }
+
+    function test_enterConfigures(data) {
         start()
         waitScreen("ConfigureDnsScreen")
         const field = item("resolverId")
-        const client = item("clientName")
+        const button = item("configureButton")
         clearField(field)
-        click(client)
+        verify(item("clientName").text.length > 0)
+        click(item(data.field))
         keyClick(Qt.Key_Return)
-        wait(200)
+        waitIdle()
         compare(Harness.requestCount("/utility"), 0)
         verify(!Harness.currentScreen().configuringDns)
 
         typeInto(field, "abc123")
+        verify(button.enabled)
+        click(item(data.field))
         keyClick(Qt.Key_Return)
         waitScreen("RestoreDnsScreen")
         compare(Harness.requestCount("/utility"), 1)
+    }
+
+    // A client name that is not acceptable (here one left in the settings file) keeps Configure
+    // disabled; an empty one is fine. Neither field takes a 33rd character.
+    function test_acceptableInputOnly() {
+        start({ "settings": { "clientName": "my pc!" } })
+        waitScreen("ConfigureDnsScreen")
+        const field = item("resolverId")
+        const client = item("clientName")
+        const button = item("configureButton")
+        compare(client.text, "my pc!")
+        typeInto(field, "abc123")
+        verify(!button.enabled, "Configure with a client name that holds a blank")
+        keyClick(Qt.Key_Return)
+        waitIdle()
+        compare(Harness.requestCount("/utility"), 0)
+        clearField(client)
+        verify(button.enabled, "Configure with an empty client name")
+
+        clearField(field)
+        typeInto(field, "a".repeat(40))
+        compare(field.text, "a".repeat(32))
+        typeInto(client, "b".repeat(40))
+        compare(client.text, "b".repeat(32))
+        verify(button.enabled)
     }
 
     function test_rejectedId() {
@@ -127,7 +160,7 @@ UiTestCase {
         waitScreen("ConfigureDnsScreen")
         const field = item("resolverId")
         Harness.setClipboardText("not an id!")
-        wait(50)
+        waitIdle()
         compare(field.text, "")
         Harness.setClipboardText("clip-1")
         tryCompare(field, "text", "clip-1", 2000)
@@ -135,7 +168,7 @@ UiTestCase {
         clearField(field)
         typeInto(field, "x")
         Harness.setClipboardText("clip-2")
-        wait(100)
+        waitIdle()
         compare(field.text, "x")
 
         // Also while the preferences lie above the screen.
@@ -143,19 +176,30 @@ UiTestCase {
         click(item("settingsButton"))
         waitScreen("PreferencesScreen")
         Harness.setClipboardText("clip-3")
-        wait(100)
+        tryCompare(field, "text", "clip-3", 5000)
         pressEscape()
         waitScreen("ConfigureDnsScreen")
-        compare(item("resolverId").text, "clip-3")
+        compare(item("resolverId"), field)
     }
 
-    // A mode of 1 left by an earlier version: the install hint and Cancel, nothing started.
-    function test_nativeMode() {
+    // A mode of 1 left by an earlier version: the install hint and Cancel, nothing started. A
+    // valid profile gets no answer; a rejected resolver ID keeps the hint and marks the text.
+    function test_nativeMode_data() {
+        return [ { tag: "valid profile", rejected: false }, { tag: "rejected ID", rejected: true } ]
+    }
+
+    function test_nativeMode(data) {
         start({ "settings": { "Preferences/mode": 1 } })
         waitScreen("ConfigureDnsScreen")
+        if (data.rejected)
+            Harness.setAnswer("/utility",
+                              '{"success":false,"error":{"message":"Invalid configuration code","code":404}}', 404)
+        const screen = Harness.currentScreen()
         const field = item("resolverId")
         const client = item("clientName")
         const button = item("configureButton")
+        const text = item("instructionsText")
+        const nativeText = "Press the \"Install\" button to complete the configuration."
         typeInto(field, "abc123")
         const clientText = client.text
         click(button)
@@ -164,14 +208,23 @@ UiTestCase {
         compare(button.text, "Cancel")
         verify(!button.busy)
         verify(button.enabled)
-        compare(item("instructionsText").text, "Press the \"Install\" button to complete the configuration.")
+        compare(text.text, nativeText)
         requestClose()
         verify(window.visible, "closing is refused during the native-mode wait")
         tryVerify(function () { return Harness.requestCount("/utility") === 1 }, 10000)
-        wait(500)
+        waitIdle()
         compare(Harness.daemonRuns().length, 0)
         verify(!Harness.hasTarvoService())
         compare(screenName(), "ConfigureDnsScreen")
+        verify(screen.configuringNative)
+        compare(screen.configuringDns, !data.rejected)
+        compare(screen.invalidResolverID, data.rejected)
+        verify(item("installHint").visible)
+        verify(!field.visible && !client.visible)
+        compare(button.text, "Cancel")
+        compare(text.text, nativeText)
+        compare(String(text.color), data.rejected ? "#e3571b" : "#ffffff")
+        verify(!item("dlgError").visible)
 
         click(button)
         verify(!item("installHint").visible)
@@ -179,7 +232,8 @@ UiTestCase {
         compare(field.text, "abc123")
         compare(client.text, clientText)
         compare(button.text, "Configure")
-        compare(item("instructionsText").text, "Paste the Resolver ID that is shown on the website.")
+        compare(text.text, "Paste the Resolver ID that is shown on the website.")
+        verify(!screen.invalidResolverID)
         verify(field.enabled)
     }
 

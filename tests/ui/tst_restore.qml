@@ -105,20 +105,47 @@ UiTestCase {
         compare(Harness.stackDepth(), 1)
     }
 
-    function test_restoreError() {
-        start({ "machine": "daemon" })
+    // A failed restore shows the panel and returns to the plain screen, also from the PIN prompt;
+    // the next press starts again without a PIN.
+    function test_restoreError_data() {
+        return [ { tag: "without PIN", pin: false }, { tag: "from the PIN prompt", pin: true } ]
+    }
+
+    function test_restoreError(data) {
+        start({ "machine": "daemon", "profile": data.pin ? "pin" : "plain" })
         waitScreen("RestoreDnsScreen")
+        const screen = Harness.currentScreen()
+        const prompt = item("enterPinText")
+        if (data.pin) {
+            click(item("restoreButton"))
+            tryVerify(function () { return screen.pinMode && !screen.restoringDns }, 10000)
+            for (const c of "4321")
+                keyClick(c)
+        }
         Harness.setKnob("daemon.stop.exit", "3")
-        click(item("restoreButton"))
+        if (data.pin)
+            keyClick(Qt.Key_Return)
+        else
+            click(item("restoreButton"))
         const panel = item("dlgError")
         tryVerify(function () { return panel.visible }, 20000)
         compare(panel.text, "Restore DNS error")
         compare(panel.detailText, "The app was unable to stop the DNS manager utility. Please see the log for details.")
-        verify(!Harness.currentScreen().restoringDns)
+        verify(!screen.restoringDns)
+        verify(!screen.pinMode)
+        verify(!prompt.visible)
+        verify(item("successText").visible)
+        verify(!item("backButton").visible)
         confirm(panel)
         compare(screenName(), "RestoreDnsScreen")
         verify(item("restoreButton").enabled)
         verify(Harness.hasTarvoService())
+        if (data.pin) {
+            Harness.setKnob("daemon.stop.exit", "")
+            click(item("restoreButton"))
+            tryVerify(function () { return screen.pinMode && !screen.restoringDns }, 10000)
+            compare(prompt.text, "Enter Deactivation PIN")
+        }
     }
 
     function test_notices_data() {

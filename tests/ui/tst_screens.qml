@@ -11,7 +11,7 @@ UiTestCase {
     function shot(name) {
         // Animations (the stack's transitions, the switches' knobs) come to rest first.
         // (grabWindow renders a fresh frame itself.)
-        wait(450)
+        waitRest()
         verify(Harness.screenshot(language + "/" + name), "no screenshot " + name)
     }
 

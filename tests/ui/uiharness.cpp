@@ -3,11 +3,13 @@
 #include "constants.h"
 #include "engine.h"
 #include "enginetestaccess.h"
+#include "idle.h"
 #include "logcapture.h"
 #include "serviceendpoints.h"
 #include "settingsstore.h"
 #include "standinmachine.h"
 #include "utilities.h"
+#include "windowrest.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -228,7 +230,8 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
            !findByName(qobject_cast<QQuickItem*>(currentScreen()), QStringLiteral("dlgError")))
         QTest::qWait(10);
     // The replace transition of the first screen change.
-    QTest::qWait(500);
+    if (!waitForRest(window))
+        qWarning() << "startApp: the window did not come to rest";
     return window;
 }
 
@@ -277,6 +280,16 @@ bool UiHarness::stackBusy() const
 {
     QQuickItem* stack = stackOf(window);
     return stack && stack->property("busy").toBool();
+}
+
+bool UiHarness::windowMoving() const
+{
+    return testsupport::windowMoving(window);
+}
+
+bool UiHarness::waitUntilIdle(const QString& heldPath) const
+{
+    return !engine || testsupport::waitUntilIdle(engine.get(), 30000, heldPath);
 }
 
 QString UiHarness::currentScreenName() const

@@ -60,6 +60,12 @@ public:
     Q_INVOKABLE int stackDepth() const;
     // A transition of the stack is running.
     Q_INVOKABLE bool stackBusy() const;
+    // Something in the window still moves (a finite animation, a transition, a busy stack).
+    Q_INVOKABLE bool windowMoving() const;
+    // Delivers events until the Engine has nothing under way (no task, no open request but one
+    // to `heldPath`, which the test holds back); the stand-in service answers at once what it
+    // does not hold, so it is idle then too. False when that does not happen in time.
+    Q_INVOKABLE bool waitUntilIdle(const QString& heldPath = QString()) const;
     // The QML file name of the current screen, e.g. "ConfigureDnsScreen".
     Q_INVOKABLE QString currentScreenName() const;
 
