@@ -1,5 +1,6 @@
 // The one way an answer of the service's web API reaches the log: a deactivation PIN, wherever
-// it stands in the answer, is shown as "****".
+// it stands in the answer, is shown as "****", and a log line holds at most a bounded beginning
+// of the answer.
 #pragma once
 
 #include <QByteArray>
@@ -7,11 +8,20 @@
 
 namespace tarvo {
 
-// The body as text, with the value of every "deactivation_pin" member replaced by "****".
-// Members count by what the JSON decodes to, whatever escapes spell the name, also inside
-// string values that are JSON text themselves. A body without such a member comes back
-// unchanged; a JSON document that carries one comes back as compact JSON; text that is no JSON
-// document is masked by pattern, escaped spellings included.
+// The most characters of an answer that one log line shows.
+constexpr int kLoggedBodyChars = 4096;
+
+// The body as text, with the value of every "deactivation_pin" member replaced by "****" (in
+// the escaping of the place it stands in). Members count by what the text means, not by one
+// parse: at any depth, repeated, named with escapes, inside string values that are JSON text
+// themselves (at any nesting of string escaping), and in text that is cut off or malformed.
+// Everything else stays as it was; a body without such a member comes back unchanged.
 QString maskedApiBody(const QByteArray& body);
+
+// The masked body as a log line shows it: at most kLoggedBodyChars characters, and marked as
+// cut when it is longer or when `body` is only the beginning of an answer of `answerBytes`
+// bytes (-1: `body` is the whole answer). `sizeKnown` false: the answer was refused before its
+// size was known, and `answerBytes` is only how much of it had arrived.
+QString apiBodyForLog(const QByteArray& body, qint64 answerBytes = -1, bool sizeKnown = true);
 
 } // namespace tarvo

@@ -8,6 +8,7 @@
 
 #include "apilog.h"
 #include "commandlineoptions.h"
+#include "replybounds.h"
 #include "serviceendpoints.h"
 #include "servicetls.h"
 #include "settingsstore.h"
@@ -27,14 +28,21 @@ namespace {
 const QString kPinKey = QStringLiteral("deactivation_pin");
 const char* const kGenerationProperty = "brevaneQueryGeneration";
 
-// The body of a finished reply, read once; the reply is deleted later and its finished signal
-// reaches no handler of `receiver` again.
+// The body of a finished reply as far as its bounds kept it, read once; the reply is deleted
+// later and its finished signal reaches no handler of `receiver` again.
 QByteArray takeBody(QNetworkReply* reply, QObject* receiver)
 {
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    const QByteArray body = ReplyBounds::of(reply)->takeBody();
     reply->deleteLater();
     QObject::disconnect(reply, nullptr, receiver, nullptr);
     return body;
+}
+
+// The beginning of a reply's body as a log line shows it.
+QString loggedBody(const QByteArray& body, QNetworkReply* reply)
+{
+    const ReplyBounds* bounds = ReplyBounds::of(reply);
+    return apiBodyForLog(body, bounds->answerBytes(), bounds->answerSizeKnown());
 }
 
 // A query value in the unambiguous form: everything but unreserved characters percent-encoded,
@@ -72,19 +80,29 @@ QNetworkReply* DnsManager::requestDnsProfile(int transferTimeout)
     request.setSslConfiguration(serviceTlsConfiguration());
 
     qInfo() << "Retrieving DNS profile for resolverId" << resolverId;
-    return networkAccessManager.post(request, QByteArray());
+    QNetworkReply* reply = networkAccessManager.post(request, QByteArray());
+    ReplyBounds::attach(reply, ServiceEndpoints::transferTimeout(transferTimeout),
+                        ReplyBounds::Overflow::Refuse);
+    return reply;
 }
 
 void DnsManager::onRequestDnsProfileFinished(QNetworkReply* reply)
 {
     const QByteArray body = takeBody(reply, this);
     try {
+        if (ReplyBounds::of(reply)->tooLarge()) {
+            qCritical() << "DNS profile retrieval failed: the answer is larger than"
+                        << ReplyBounds::kMaxAnswerBytes << "bytes";
+            if (!body.isEmpty())
+                qCritical() << "DNS profile retrieval response:" << loggedBody(body, reply);
+            throw vn_exception(VN_SERVER_API_ERROR);
+        }
         const QNetworkReply::NetworkError error = reply->error();
         // A 404 carries the service's own failure answer: it is parsed like a success.
         if (error != QNetworkReply::NoError && error != QNetworkReply::ContentNotFoundError) {
             qCritical() << "DNS profile retrieval failed:" << error << reply->errorString();
             if (!body.isEmpty())
-                qCritical() << "DNS profile retrieval response:" << maskedApiBody(body);
+                qCritical() << "DNS profile retrieval response:" << loggedBody(body, reply);
             throw vn_exception(VN_SUCCESS);
         }
         parseDnsProfile(body);
@@ -104,7 +122,10 @@ void DnsManager::onCheckIfPinRequired(QNetworkReply* reply)
     const QByteArray body = takeBody(reply, this);
     bool required = false;
     const QNetworkReply::NetworkError error = reply->error();
-    if (error != QNetworkReply::NoError) {
+    if (ReplyBounds::of(reply)->tooLarge()) {
+        qWarning() << "DNS profile retrieval for PIN check failed: the answer is larger than"
+                   << ReplyBounds::kMaxAnswerBytes << "bytes";
+    } else if (error != QNetworkReply::NoError) {
         qWarning() << "DNS profile retrieval for PIN check failed:" << error
                    << reply->errorString();
     } else {
@@ -145,7 +166,12 @@ void DnsManager::parseDnsProfile(const QByteArray& body)
         // Only the JSON value true counts: a string "true" is a failure.
         if (root.value(QStringLiteral("success")) != QJsonValue(true)) {
             const QJsonObject error = DnsManager::parseError(root);
-            const QString message = error.value(QStringLiteral("message")).toVariant().toString();
+            const QJsonValue messageValue = error.value(QStringLiteral("message"));
+            const QString message = messageValue.toString();
+            // Without a text of its own (null, a number, an array, blank) the failure shows the
+            // general text rather than an empty one.
+            if (!messageValue.isString() || message.trimmed().isEmpty())
+                throw vn_exception(VN_SUCCESS);
             if (message.compare(QStringLiteral("invalid configuration code"),
                                 Qt::CaseInsensitive) == 0)
                 throw vn_exception(VN_INVALID_RESOLVER_ID, message);
@@ -185,10 +211,10 @@ void DnsManager::parseDnsProfile(const QByteArray& body)
                 maskedProfile.insert(QStringLiteral("resolver"), maskedResolver);
                 shown = QJsonDocument(maskedProfile);
             }
-            qInfo().noquote() << maskedApiBody(shown.toJson(QJsonDocument::Compact));
+            qInfo().noquote() << apiBodyForLog(shown.toJson(QJsonDocument::Compact));
         }
     } catch (const vn_exception&) {
-        qCritical() << maskedApiBody(body);
+        qCritical() << apiBodyForLog(body);
         throw;
     }
 }
@@ -217,6 +243,9 @@ void DnsManager::checkUserConfiguredDns(quint64 generation)
 
     qInfo() << "Checking with" << url.toString() << "for user-configured DNS setup";
     QNetworkReply* reply = networkAccessManager.get(request);
+    // Only the network outcome counts: a large answer runs to its end, unkept.
+    ReplyBounds::attach(reply, ServiceEndpoints::transferTimeout(30000),
+                        ReplyBounds::Overflow::Skip);
     reply->setProperty(kGenerationProperty, generation);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply] { onVerifyBrevaneUrlFinished(reply); });
@@ -226,7 +255,7 @@ void DnsManager::onVerifyBrevaneUrlFinished(QNetworkReply* reply)
 {
     const QByteArray body = takeBody(reply, this);
     if (!body.isEmpty())
-        qInfo() << maskedApiBody(body);
+        qInfo() << loggedBody(body, reply);
 
     DnsState found = kError;
     const QNetworkReply::NetworkError error = reply->error();

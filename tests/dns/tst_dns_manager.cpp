@@ -2,6 +2,7 @@
 // production network code, its daemon tasks extract and run the stand-in daemon on the
 // stand-in machine. Every request must be answered by exactly one signal.
 #include "answerrecorder.h"
+#include "apilog.h"
 #include "commandlineoptions.h"
 #include "dnsmanager.h"
 #include "files.h"
@@ -9,6 +10,7 @@
 #include "logcapture.h"
 #include "serviceendpoints.h"
 #include "settingsstore.h"
+#include "slowserver.h"
 #include "standinmachine.h"
 #include "standinservice.h"
 #include "testmain.h"
@@ -19,6 +21,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -227,6 +230,23 @@ private slots:
                                  << apiError;
         QTest::newRow("body no object") << CannedAnswer::json(R"({"success":true,"body":"x"})")
                                         << "dnsConfigureError" << apiError;
+        // An error without a text of its own shows the general text, not an empty panel.
+        QTest::newRow("message null")
+            << CannedAnswer::json(R"({"success":false,"error":{"message":null,"code":7}})")
+            << "dnsConfigureError" << general;
+        QTest::newRow("message an array")
+            << CannedAnswer::json(R"({"success":false,"error":{"message":["a"],"code":7}})")
+            << "dnsConfigureError" << general;
+        QTest::newRow("message a number")
+            << CannedAnswer::json(R"({"success":false,"error":{"message":12,"code":7}})")
+            << "dnsConfigureError" << general;
+        QTest::newRow("message empty")
+            << CannedAnswer::json(R"({"success":false,"error":{"message":"","code":7}})", 404)
+            << "dnsConfigureError" << general;
+        QTest::newRow("message blank")
+            << CannedAnswer::json(
+                   "{\"success\":false,\"error\":{\"message\":\" \\n \",\"code\":7}}")
+            << "dnsConfigureError" << general;
         QTest::newRow("no resolver")
             << CannedAnswer::json(R"({"success":true,"body":{"type":"pro"}})")
             << "dnsConfigureError" << apiError;
@@ -604,6 +624,138 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/ip")), 3000, 30000);
         service->release(QStringLiteral("/ip"));
         EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByUser));
+    }
+
+    // Every request ends at the latest its time-out after it was sent, also when the answer
+    // trickles in so slowly that the connection is never silent for long: as a time-out. The
+    // time-outs are scaled down alike (30 s to 3 s, the PIN check's 10 s to 1 s).
+    void slowAnswersEndAtTheirDeadline_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("deadlineMs");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("profile") << "profile" << 3000 << "dnsConfigureError"
+                                 << errorText(VN_SUCCESS);
+        QTest::newRow("PIN check, then a stop without PIN")
+            << "pin" << 1000 << "dnsRestored" << QString();
+        QTest::newRow("verification")
+            << "verification" << 3000 << "isConfiguredResult" << QString::number(kError);
+    }
+    void slowAnswersEndAtTheirDeadline()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, deadlineMs);
+        QFETCH(QString, signal);
+        QFETCH(QString, text);
+        SlowServer slow;
+        QVERIFY(slow.start());
+        SlowServer::Answer trickle;
+        trickle.begin = "{\"success\":true,\"body\":{\"resolver\":{},\"type\":\"";
+        trickle.fillBytes = 100000; // at a byte per 100 ms: hours
+        trickle.chunkBytes = 1;
+        trickle.intervalMs = 100;
+        slow.setAnswer(trickle);
+
+        DnsManager manager;
+        Answers answers(manager);
+        if (request == QLatin1String("pin"))
+            QVERIFY(configure(manager, answers));
+        ServiceEndpoints::TestEndpoints endpoints;
+        endpoints.serviceApiUrl = slow.url(QStringLiteral("/utility")).toString();
+        endpoints.verifyUrl = slow.url(QStringLiteral("/ip")).toString();
+        endpoints.transferTimeoutMs = 3000;
+        ServiceEndpoints::setForTesting(endpoints);
+
+        LogCapture log;
+        QElapsedTimer clock;
+        clock.start();
+        if (request == QLatin1String("profile"))
+            manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        else if (request == QLatin1String("pin"))
+            manager.restore(QStringLiteral("abc"), QString());
+        else
+            manager.isConfigured();
+        Answers::Answer a;
+        QVERIFY(answers.next(a, 60000));
+        QCOMPARE(a.signal, signal);
+        if (!text.isNull())
+            QCOMPARE(a.text, text);
+        QVERIFY2(clock.elapsed() >= deadlineMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(slow.bytesSent() > 0); // the answer was under way all the time
+        QVERIFY(log.contains(QtWarningMsg,
+                             QStringLiteral("no complete answer within %1 ms").arg(deadlineMs)));
+    }
+
+    // An answer larger than any profile is refused unread (the API error; for the PIN check a
+    // stop without PIN); the verification, where only the network outcome counts, keeps none
+    // of it. No log line holds more than a bounded, marked beginning.
+    void oversizedAnswers_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("announceLength");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readWhole");
+        const QString apiError = errorText(VN_SERVER_API_ERROR);
+        QTest::newRow("profile, length announced")
+            << "profile" << true << "dnsConfigureError" << apiError << false;
+        QTest::newRow("profile, length not announced")
+            << "profile" << false << "dnsConfigureError" << apiError << false;
+        QTest::newRow("PIN check") << "pin" << true << "dnsRestored" << QString() << false;
+        QTest::newRow("verification") << "verification" << false << "isConfiguredResult"
+                                      << QString::number(kConfiguredByUser) << true;
+    }
+    void oversizedAnswers()
+    {
+        QFETCH(QString, request);
+        QFETCH(bool, announceLength);
+        QFETCH(QString, signal);
+        QFETCH(QString, text);
+        QFETCH(bool, readWhole);
+        SlowServer big;
+        QVERIFY(big.start());
+        // A 50 MB error message.
+        SlowServer::Answer answer;
+        answer.announceLength = announceLength;
+        answer.begin = "{\"success\":false,\"error\":{\"code\":7,\"message\":\"";
+        answer.fillBytes = 50 * 1000 * 1000;
+        answer.end = "\"}}";
+        big.setAnswer(answer);
+
+        DnsManager manager;
+        Answers answers(manager);
+        if (request == QLatin1String("pin"))
+            QVERIFY(configure(manager, answers));
+        ServiceEndpoints::TestEndpoints endpoints;
+        endpoints.serviceApiUrl = big.url(QStringLiteral("/utility")).toString();
+        endpoints.verifyUrl = big.url(QStringLiteral("/ip")).toString();
+        ServiceEndpoints::setForTesting(endpoints);
+
+        LogCapture log;
+        if (request == QLatin1String("profile"))
+            manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        else if (request == QLatin1String("pin"))
+            manager.restore(QStringLiteral("abc"), QString());
+        else
+            manager.isConfigured();
+        Answers::Answer a;
+        QVERIFY(answers.next(a));
+        QCOMPARE(a.signal, signal);
+        if (!text.isNull())
+            QCOMPARE(a.text, text);
+        if (readWhole) {
+            QCOMPARE(big.bytesSent() >= answer.size(), true);
+            QVERIFY(log.contains(QtInfoMsg,
+                                 QStringLiteral("(cut, %1 bytes in all)").arg(answer.size())));
+        } else {
+            // Refused unread: what arrived is no more than the loopback connection buffers.
+            QVERIFY2(big.bytesSent() < answer.size() / 3,
+                     qPrintable(QString::number(big.bytesSent())));
+            QVERIFY(log.contains(QStringLiteral("larger than 1048576 bytes")));
+        }
+        for (const QString& line : log.texts())
+            QVERIFY2(line.size() < kLoggedBodyChars + 200, qPrintable(line.left(200)));
     }
 
     void pinCheckFailuresStopWithoutPin_data()

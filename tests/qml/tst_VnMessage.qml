@@ -163,6 +163,27 @@ TestCase {
         compare(screen.panel.visible, true)
     }
 
+    // A word longer than the column (a service's message without blanks) wraps inside it.
+    function test_longWordsWrapInside() {
+        const word = "x".repeat(300)
+        const screen = createScreen({ text: word.slice(0, 60), detailText: "short words " + word })
+        screen.panel.open()
+        waitForRendering(screen)
+        const texts = labels(screen.panel)
+        for (let i = 0; i < texts.length; ++i) {
+            verify(texts[i].lineCount > 1, "wrapped")
+            verify(texts[i].contentWidth <= texts[i].width,
+                   texts[i].contentWidth + " wider than " + texts[i].width)
+        }
+        // A detail too long for the panel ends above the buttons.
+        screen.panel.detailText = "W".repeat(2000)
+        waitForRendering(screen)
+        const box = buttonBox(screen.panel)
+        const bottom = texts[1].mapToItem(screen, 0, texts[1].contentHeight).y
+        verify(bottom <= box.mapToItem(screen, 0, 0).y, bottom + " below the buttons")
+        verify(texts[1].truncated)
+    }
+
     // Texts from outside (a service's message) that look like markup are shown as they are:
     // no image is fetched or laid out, no link or style is applied.
     function test_plainText_data() {

@@ -50,6 +50,13 @@ UiTestCase {
         click(item("configureButton"))
         tryVerify(function () { return item("dlgError").visible }, 10000)
         shot("configure-error")
+        confirm(item("dlgError"))
+        // A message without blanks wraps inside the panel.
+        Harness.setAnswer("/utility", '{"success":false,"error":{"message":"' + "W".repeat(300)
+                          + '","code":12}}')
+        click(item("configureButton"))
+        tryVerify(function () { return item("dlgError").visible }, 10000)
+        shot("configure-error-long")
 
         run({ "settings": { "Preferences/mode": 1 } })
         waitScreen("ConfigureDnsScreen")

@@ -65,16 +65,20 @@ Rectangle {
                 font.pixelSize: 16
                 font.bold: true
                 color: "white"
-                wrapMode: Text.WordWrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 textFormat: Text.PlainText
             }
 
+            // A detail longer than the room above the buttons ends in an ellipsis on the last
+            // line that fits, instead of running over the buttons and out of the panel.
             Label {
                 id: lblDetailText
                 width: parent.width
+                height: Math.max(0, colFields.height - lblText.height - colFields.spacing)
+                elide: Text.ElideRight
                 font.pixelSize: 14
                 color: "white"
-                wrapMode: Text.WordWrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 textFormat: Text.PlainText
             }
         }
