@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Close to Tray</source>
-        <translation>Beim Schließen in den Infobereich minimieren</translation>
+        <translation>In den Infobereich minimieren</translation>
     </message>
 </context>
 <context>

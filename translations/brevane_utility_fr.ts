@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Show Tray Status Icon</source>
-        <translation>Icône d&apos;état dans la zone de notification</translation>
+        <translation>Icône dans la zone de notification</translation>
     </message>
     <message>
         <source>Close to Tray</source>
-        <translation>Réduire dans la zone de notification à la fermeture</translation>
+        <translation>Réduire en zone de notification</translation>
     </message>
 </context>
 <context>

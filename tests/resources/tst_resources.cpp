@@ -315,16 +315,15 @@ void TestResources::translatesErrorTexts_data()
     QTest::newRow("QObject general")
         << "QObject"
         << "An unexpected application error occurred. Please see the log for details."
-        << "Ein unerwarteter Anwendungsfehler ist aufgetreten. Details finden Sie im Protokoll.";
+        << "Ein unerwarteter Anwendungsfehler ist aufgetreten. Details finden Sie im Log.";
     QTest::newRow("QObject admin")
         << "QObject"
         << "Administrative privileges are required to configure or restore DNS settings."
         << "Zum Konfigurieren oder Wiederherstellen der DNS-Einstellungen sind "
            "Administratorrechte erforderlich.";
-    QTest::newRow("tarvo::Engine stopped")
-        << "tarvo::Engine"
-        << "The DNS manager utility has unexpectedly stopped."
-        << "Das DNS-Verwaltungsprogramm wurde unerwartet beendet.";
+    QTest::newRow("tarvo::Engine stopped") << "tarvo::Engine"
+                                           << "The DNS manager utility has unexpectedly stopped."
+                                           << "Der DNS-Manager wurde unerwartet beendet.";
 }
 
 void TestResources::translatesErrorTexts()

@@ -58,7 +58,7 @@ UiTestCase {
         compare(item("protocolCombo").currentText, "DoH3")
         compare(item("modeCombo").currentText, "Nativ")
         compare(item("languageCombo").currentText, "Deutsch")
-        compare(item("viewLogButton").text, "Protokoll anzeigen")
+        compare(item("viewLogButton").text, "Log anzeigen")
         waitSettings("Preferences/language", "de")
         compare(stored("Preferences/protocol"), "1")
         compare(stored("Preferences/mode"), "1")
