@@ -1,5 +1,6 @@
 #include "logfixture.h"
 
+#include "idle.h"
 #include "logger.h"
 #include "settingsstore.h"
 
@@ -116,4 +117,9 @@ QStringList LogFixture::archiveEntries(const QString& path) const
 bool LogFixture::exists(const QString& path) const
 {
     return QFileInfo::exists(path);
+}
+
+bool LogFixture::waitUntilIdle(QObject* engine) const
+{
+    return engine && tarvo::testsupport::waitUntilIdle(engine, 30000);
 }

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE QStringList archiveEntries(const QString& path) const;
     Q_INVOKABLE bool exists(const QString& path) const;
 
+    // Delivers events until the Engine has no log read or other work under way.
+    Q_INVOKABLE bool waitUntilIdle(QObject* engine) const;
+
 private:
     QString m_heldPipe;
 };

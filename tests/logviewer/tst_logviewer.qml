@@ -117,7 +117,7 @@ TestCase {
         }
         main = null
         // A read that a test left running ends before the next test starts.
-        wait(50)
+        verify(LogFixture.waitUntilIdle(VnEngine))
     }
 
     function test_firstOpening() {
@@ -326,7 +326,6 @@ TestCase {
 
         mouseClick(tabBar.itemAt(1))
         mouseClick(part(logWindow, "menuButton"))
-        wait(100)
         compare(tabBar.currentIndex, 0)
         verify(!menu.visible)
         compare(logWindow.loadingLog, true)
@@ -347,7 +346,7 @@ TestCase {
 
         // The late answer finds no window.
         LogFixture.releaseAppLog(LogFixture.logLines(["warning"]))
-        wait(200)
+        verify(LogFixture.waitUntilIdle(VnEngine))
         LogFixture.writeLog("app", LogFixture.logLines(["fatal"]))
         const next = openLogWindow()
         compare(waitForLog(next), shownLine(1, "fatal", "message 1"))
@@ -421,7 +420,7 @@ TestCase {
         compare(waitForLog(logWindow).split("\n").length, 6)
 
         mouseClick(viewLog)
-        wait(50)
+        verify(LogFixture.waitUntilIdle(VnEngine))
         compare(loader().item, logWindow)
         compare(logWindow.loadingLog, false)
     }
