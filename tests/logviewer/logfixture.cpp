@@ -4,14 +4,17 @@
 #include "logger.h"
 #include "settingsstore.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,8 +68,15 @@ void LogFixture::releaseAppLog(const QString& text)
 {
     if (m_heldPipe.isEmpty())
         return;
-    // Without a reader (it never opened the pipe) there is nothing to release.
-    const int fd = ::open(QFile::encodeName(m_heldPipe).constData(), O_WRONLY | O_NONBLOCK);
+    // A text is released to a reader that is on its way: its pool task may not have opened
+    // the pipe yet (ENXIO), so wait for it. Without a text nothing waits for a reader.
+    const QByteArray pipe = QFile::encodeName(m_heldPipe);
+    QDeadlineTimer deadline(text.isEmpty() ? 0 : 30000);
+    int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    while (fd < 0 && errno == ENXIO && !deadline.hasExpired()) {
+        QThread::msleep(2);
+        fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    }
     if (fd >= 0) {
         const QByteArray data = text.toUtf8();
         for (qsizetype written = 0; written < data.size();) {
