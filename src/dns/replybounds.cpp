@@ -16,8 +16,7 @@ constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 ReplyBounds::ReplyBounds(QNetworkReply* boundedReply, Overflow whenTooLarge)
     : QObject(boundedReply), reply(boundedReply), overflow(whenTooLarge)
-{
-}
+{ }
 
 void ReplyBounds::attach(QNetworkReply* reply, int deadlineMs, Overflow overflow)
 {
@@ -28,9 +27,8 @@ void ReplyBounds::attach(QNetworkReply* reply, int deadlineMs, Overflow overflow
     auto* deadline = new QTimer(bounds);
     deadline->setSingleShot(true);
     deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, bounds, [bounds, deadlineMs] {
-        bounds->onDeadline(deadlineMs);
-    });
+    connect(deadline, &QTimer::timeout, bounds,
+            [bounds, deadlineMs] { bounds->onDeadline(deadlineMs); });
     connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
     deadline->start(deadlineMs);
 }
@@ -110,8 +108,8 @@ void ReplyBounds::refuse()
     oversized = true;
     if (reply->isFinished())
         return;
-    qWarning() << "ReplyBounds - refusing an answer larger than" << kMaxAnswerBytes
-               << "bytes from" << reply->url().toString(QUrl::RemoveQuery);
+    qWarning() << "ReplyBounds - refusing an answer larger than" << kMaxAnswerBytes << "bytes from"
+               << reply->url().toString(QUrl::RemoveQuery);
     reply->abort();
 }
 

@@ -98,22 +98,21 @@ private:
             sent += n;
             sendMore();
         });
-        QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                         [this, socket, request, offset, sendMore] {
-                             *request += socket->readAll();
-                             if (*offset >= 0 || !request->contains("\r\n\r\n"))
-                                 return;
-                             ++requestCount;
-                             QByteArray head = answer.head;
-                             if (answer.announceLength)
-                                 head += "Content-Length: " + QByteArray::number(answer.size()) +
-                                     "\r\n";
-                             else
-                                 head += "Connection: close\r\n";
-                             socket->write(head + "\r\n");
-                             *offset = 0;
-                             sendMore();
-                         });
+        QObject::connect(
+            socket, &QTcpSocket::readyRead, socket, [this, socket, request, offset, sendMore] {
+                *request += socket->readAll();
+                if (*offset >= 0 || !request->contains("\r\n\r\n"))
+                    return;
+                ++requestCount;
+                QByteArray head = answer.head;
+                if (answer.announceLength)
+                    head += "Content-Length: " + QByteArray::number(answer.size()) + "\r\n";
+                else
+                    head += "Connection: close\r\n";
+                socket->write(head + "\r\n");
+                *offset = 0;
+                sendMore();
+            });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, request, offset] {
             delete request;
             delete offset;
