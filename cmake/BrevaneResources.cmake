@@ -173,11 +173,17 @@ function(brevane_define_resource_libraries)
     get_property(qm_dir GLOBAL PROPERTY BREVANE_QM_DIR)
     get_property(qm_files GLOBAL PROPERTY BREVANE_QM_FILES)
     set_source_files_properties(${qm_files} PROPERTIES GENERATED TRUE)
+    # A static library's resources are compiled in object libraries of their own (OUTPUT_TARGETS):
+    # those, not the library, run rcc and so wait for the generated files. Ninja finds the rule
+    # of a generated file anywhere in the tree; Makefiles only through these target dependencies.
     qt_add_resources(brevane_data brevane_translations_qrc
         PREFIX /translations
         BASE "${qm_dir}"
-        FILES ${qm_files})
-    add_dependencies(brevane_data brevane_translations)
+        FILES ${qm_files}
+        OUTPUT_TARGETS translation_targets)
+    foreach(t IN LISTS translation_targets ITEMS brevane_data)
+        add_dependencies(${t} brevane_translations)
+    endforeach()
 
     # The daemon's executable: the file that BREVANE_TARVO_CARRIED names, or the stand-in built
     # in standins/daemon (see tarvo/windows).
@@ -185,11 +191,17 @@ function(brevane_define_resource_libraries)
         QT_RESOURCE_ALIAS tarvo.exe)
     if(BREVANE_TARVO_CARRIED_IS_STANDIN)
         set_source_files_properties("${BREVANE_TARVO_CARRIED_FILE}" PROPERTIES GENERATED TRUE)
-        add_dependencies(brevane_data tarvo_carried)
     endif()
     qt_add_resources(brevane_data brevane_tarvo
         PREFIX /tarvo/windows
-        FILES "${BREVANE_TARVO_CARRIED_FILE}")
+        FILES "${BREVANE_TARVO_CARRIED_FILE}"
+        OUTPUT_TARGETS tarvo_targets)
+    if(BREVANE_TARVO_CARRIED_IS_STANDIN)
+        # The signed copy is made in tarvo/windows, a directory of its own.
+        foreach(t IN LISTS tarvo_targets ITEMS brevane_data)
+            add_dependencies(${t} tarvo_carried)
+        endforeach()
+    endif()
 
     # ---- brevane_qml
     qt_add_library(brevane_qml STATIC)

@@ -28,7 +28,7 @@ void Application::setIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Brevane"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(BREVANE_ORG_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral("Brevane Utility App"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.1.1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BREVANE_VERSION));
 }
 
 void Application::logStartLines()

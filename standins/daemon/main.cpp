@@ -22,77 +22,23 @@
 #include <thread>
 #include <vector>
 
-#include "platform/text.h"
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include <shellapi.h>
-#else
 #include "platform/platform.h"
-#include "standin/control.h"
-#include <climits>
-#include <unistd.h>
-#endif
+#include "platform/text.h"
+#include "system.h"
 
 namespace {
+
+using namespace tarvod;
 
 constexpr const char* kVersion = "1.0.0";
 constexpr int kUsage = 2;
 constexpr int kFailure = 1;
 constexpr int kPinRefused = 126;
 
-std::wstring widen(const std::string& s)
-{
-    return platform::fromUtf8(s);
-}
-
-std::string narrow(const std::wstring& w)
-{
-    return platform::toUtf8(w);
-}
-
-std::string knobValue(const std::string& key)
-{
-#ifdef _WIN32
-    std::string name = "BREVANE_";
-    for (char c : key)
-        name += c == '.' ? '_' : char(c >= 'a' && c <= 'z' ? c - 32 : c);
-    wchar_t buf[512];
-    DWORD n = GetEnvironmentVariableW(widen(name).c_str(), buf, 512);
-    return n > 0 && n < 512 ? narrow(std::wstring(buf, n)) : std::string();
-#else
-    return platform::standin::knob(key);
-#endif
-}
-
-int finish(int code)
-{
-#ifndef _WIN32
-    if (code < 0 || code > 255)
-        platform::standin::reportExitCode(uint32_t(code));
-#endif
-    return code;
-}
-
 // One argument as Windows programs split their command line back.
 std::string quote(const std::string& a)
 {
-    return narrow(platform::quoteArgument(widen(a)));
-}
-
-std::string ownPath()
-{
-#ifdef _WIN32
-    std::wstring buf(32768, L'\0');
-    DWORD n = GetModuleFileNameW(nullptr, buf.data(), DWORD(buf.size()));
-    buf.resize(n);
-    return narrow(buf);
-#else
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, size_t(n)) : std::string("tarvo.exe");
-#endif
+    return platform::toUtf8(platform::quoteArgument(platform::fromUtf8(a)));
 }
 
 std::string timestamp()
@@ -102,17 +48,7 @@ std::string timestamp()
     std::time_t t = system_clock::to_time_t(now);
     int ms = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     std::tm local {};
-    long offset = 0;
-#ifdef _WIN32
-    localtime_s(&local, &t);
-    std::tm utc {};
-    gmtime_s(&utc, &t);
-    utc.tm_isdst = local.tm_isdst;
-    offset = long(std::difftime(std::mktime(&local), std::mktime(&utc)));
-#else
-    localtime_r(&t, &local);
-    offset = local.tm_gmtoff;
-#endif
+    const long offset = localTime(t, local);
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
     char rest[32];
@@ -155,25 +91,13 @@ std::string jsonString(const std::string& s)
     return out + "\"";
 }
 
-FILE* openFile(const std::string& path, const char* mode)
-{
-#ifdef _WIN32
-    return _wfopen(widen(path).c_str(), widen(mode).c_str());
-#else
-    return std::fopen(path.c_str(), mode);
-#endif
-}
-
 void rotate(const std::string& path)
 {
-    std::string previous = path + ".1";
-#ifdef _WIN32
-    if (GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES)
-        MoveFileExW(widen(path).c_str(), widen(previous).c_str(), MOVEFILE_REPLACE_EXISTING);
-#else
-    if (access(path.c_str(), F_OK) == 0)
-        std::rename(path.c_str(), previous.c_str());
-#endif
+    auto* files = platform::defaultPlatform().processes;
+    const std::wstring current = platform::fromUtf8(path);
+    uint32_t attributes = 0;
+    if (files->fileAttributes(current, attributes) == 0)
+        files->replaceFile(current, platform::fromUtf8(path + ".1"));
 }
 
 class Log
@@ -209,162 +133,6 @@ private:
     FILE* file_;
     bool verbose_;
 };
-
-// ---------------------------------------------------------------- the service table
-#ifdef _WIN32
-bool installService(const std::string& commandLine, std::string& error)
-{
-    SC_HANDLE scm =
-        OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT | SC_MANAGER_CREATE_SERVICE);
-    if (!scm) {
-        error = "OpenSCManager failed " + std::to_string(GetLastError());
-        return false;
-    }
-    std::wstring cmd = widen(commandLine);
-    SC_HANDLE svc = CreateServiceW(
-        scm, L"tarvo", L"tarvo", SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS, SERVICE_AUTO_START,
-        SERVICE_ERROR_NORMAL, cmd.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (!svc && GetLastError() == ERROR_SERVICE_EXISTS) {
-        svc = OpenServiceW(scm, L"tarvo", SERVICE_ALL_ACCESS);
-        if (svc)
-            ChangeServiceConfigW(svc, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE,
-                                 cmd.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    }
-    if (!svc) {
-        error = "CreateService failed " + std::to_string(GetLastError());
-        CloseServiceHandle(scm);
-        return false;
-    }
-    bool ok = StartServiceW(svc, 0, nullptr) || GetLastError() == ERROR_SERVICE_ALREADY_RUNNING;
-    if (!ok)
-        error = "StartService failed " + std::to_string(GetLastError());
-    CloseServiceHandle(svc);
-    CloseServiceHandle(scm);
-    return ok;
-}
-
-bool uninstallService(std::string& error)
-{
-    SC_HANDLE scm = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
-    if (!scm) {
-        error = "OpenSCManager failed " + std::to_string(GetLastError());
-        return false;
-    }
-    SC_HANDLE svc = OpenServiceW(scm, L"tarvo", SERVICE_STOP | SERVICE_QUERY_STATUS | DELETE);
-    if (!svc) {
-        DWORD e = GetLastError();
-        CloseServiceHandle(scm);
-        if (e == ERROR_SERVICE_DOES_NOT_EXIST)
-            return true;
-        error = "OpenService failed " + std::to_string(e);
-        return false;
-    }
-    SERVICE_STATUS status {};
-    ControlService(svc, SERVICE_CONTROL_STOP, &status);
-    bool ok = DeleteService(svc) || GetLastError() == ERROR_SERVICE_MARKED_FOR_DELETE;
-    if (!ok)
-        error = "DeleteService failed " + std::to_string(GetLastError());
-    CloseServiceHandle(svc);
-    CloseServiceHandle(scm);
-    return ok;
-}
-
-std::string serviceLogPath()
-{
-    return {};
-}
-
-SERVICE_STATUS_HANDLE gStatusHandle = nullptr;
-HANDLE gStopEvent = nullptr;
-
-void report(DWORD state)
-{
-    SERVICE_STATUS s {};
-    s.dwServiceType = SERVICE_WIN32_OWN_PROCESS;
-    s.dwCurrentState = state;
-    s.dwControlsAccepted =
-        state == SERVICE_RUNNING ? SERVICE_ACCEPT_STOP | SERVICE_ACCEPT_SHUTDOWN : 0;
-    SetServiceStatus(gStatusHandle, &s);
-}
-
-DWORD WINAPI control(DWORD code, DWORD, LPVOID, LPVOID)
-{
-    if (code == SERVICE_CONTROL_STOP || code == SERVICE_CONTROL_SHUTDOWN) {
-        report(SERVICE_STOP_PENDING);
-        SetEvent(gStopEvent);
-    }
-    return NO_ERROR;
-}
-
-void WINAPI serviceMain(DWORD, LPWSTR*)
-{
-    gStatusHandle = RegisterServiceCtrlHandlerExW(L"tarvo", control, nullptr);
-    if (!gStatusHandle)
-        return;
-    gStopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    report(SERVICE_RUNNING);
-    WaitForSingleObject(gStopEvent, INFINITE);
-    report(SERVICE_STOPPED);
-}
-
-int runService()
-{
-    wchar_t name[] = L"tarvo";
-    SERVICE_TABLE_ENTRYW table[] = {{name, serviceMain}, {nullptr, nullptr}};
-    return StartServiceCtrlDispatcherW(table) ? 0 : kFailure;
-}
-#else
-bool installService(const std::string& commandLine, std::string&)
-{
-    platform::standin::ServiceEntry e;
-    e.name = L"tarvo";
-    e.commandLine = platform::standin::fromUtf8(commandLine);
-    e.state = 4; // SERVICE_RUNNING
-    platform::standin::putService(e);
-    return true;
-}
-
-bool uninstallService(std::string&)
-{
-    platform::standin::removeService(L"tarvo");
-    return true;
-}
-
-// The log path on the installed service's command line, if any.
-std::string serviceLogPath()
-{
-    auto e = platform::standin::findService(L"tarvo");
-    if (!e)
-        return {};
-    std::vector<std::wstring> args;
-    if (!platform::defaultPlatform().shell->commandLineToArgv(e->commandLine, args))
-        return {};
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == L"--log")
-            return platform::standin::toUtf8(args[i + 1]);
-    return {};
-}
-
-int runService()
-{
-    return 0;
-}
-#endif
-
-// Installing and removing services takes administrator rights (Windows refuses the service
-// calls otherwise; the stand-in machine is told by its elevation state).
-bool mayManageServices(std::string& error)
-{
-#ifdef _WIN32
-    (void)error;
-    return true;
-#else
-    if (platform::standin::isElevated())
-        return true;
-    error = "administrator rights required";
-    return false;
-#endif
-}
 
 void hangIfAsked()
 {
@@ -517,19 +285,5 @@ int dispatch(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args;
-#ifdef _WIN32
-    (void)argc;
-    (void)argv;
-    int n = 0;
-    LPWSTR* w = CommandLineToArgvW(GetCommandLineW(), &n);
-    for (int i = 1; w && i < n; ++i)
-        args.push_back(narrow(w[i]));
-    if (w)
-        LocalFree(w);
-#else
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
-#endif
-    return finish(dispatch(args));
+    return tarvod::finish(dispatch(tarvod::arguments(argc, argv)));
 }
