@@ -368,6 +368,40 @@ private slots:
         QCOMPARE(archiveCoder(archivePath), QByteArray::fromHex("030101")); // LZMA
     }
 
+    // Qt 6.4's Qt Quick file dialog hands a typed name over as the folder's path and the name,
+    // parsed as a URL without a scheme; that is a local file as much as a file URL is.
+    void exportToAPathWithoutScheme_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("walk-export.7z");
+        QTest::newRow("spaces and non-ASCII") << QStringLiteral("Журнал 日志 export.7z");
+        QTest::newRow("percent sign") << QStringLiteral("100% logs.7z");
+        QTest::newRow("question mark and hash") << QStringLiteral("logs?v=2#final.7z");
+    }
+
+    void exportToAPathWithoutScheme()
+    {
+        QFETCH(QString, name);
+        QVERIFY(writeFile(logFilePath, randomLog(10, 1)));
+        QVERIFY(writeFile(daemonLog, randomLog(5, 2)));
+        const QString archivePath = folder.filePath(name);
+        QFile::remove(archivePath);
+        const QUrl url(QDir::cleanPath(folder.path()) + QLatin1Char('/') + name);
+        QVERIFY(url.scheme().isEmpty());
+
+        LogCapture log;
+        Engine engine;
+        engine.exportLogs(url);
+        QVERIFY2(log.texts(QtCriticalMsg).isEmpty(), qPrintable(log.texts().join('\n')));
+        QString error;
+        QStringList names;
+        for (const ArchiveEntry& e : readArchive(archivePath, &error))
+            names << e.name;
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(names,
+                 QStringList({QStringLiteral("brevane_utility.log"), QStringLiteral("tarvo.log")}));
+    }
+
     // libarchive writes to standard output when it gets no file name.
     void exportRefusesWhatIsNoLocalFile_data()
     {
@@ -375,7 +409,12 @@ private slots:
         QTest::newRow("empty") << QUrl();
         QTest::newRow("empty file URL") << QUrl(QStringLiteral("file:"));
         QTest::newRow("relative") << QUrl(QStringLiteral("logs.7z"));
+        QTest::newRow("relative in a folder") << QUrl(QStringLiteral("logs/export.7z"));
+        QTest::newRow("dot relative") << QUrl(QStringLiteral("./export.7z"));
+        QTest::newRow("fragment only") << QUrl(QStringLiteral("#export.7z"));
+        QTest::newRow("host without scheme") << QUrl(QStringLiteral("//fileserver/logs.7z"));
         QTest::newRow("web") << QUrl(QStringLiteral("https://www.brevane.example/logs.7z"));
+        QTest::newRow("web without host") << QUrl(QStringLiteral("https:/tmp/logs.7z"));
     }
 
     void exportRefusesWhatIsNoLocalFile()
