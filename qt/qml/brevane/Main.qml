@@ -19,6 +19,9 @@ Window {
     property bool isDarkTheme: Qt.styleHints.colorScheme !== undefined
                                && Qt.styleHints.colorScheme === Qt.Dark
     property bool isExitFromTrayMenu: false
+    // Without a system tray (a Linux desktop without a status notifier host) a window hidden to
+    // the tray could never be brought back: closing then closes and a start shows the window.
+    property bool isTrayAvailable: trayIcon.available
 
     // Qt.Window keeps it a normal top-level window (taskbar, Alt+Tab) despite the missing frame.
     flags: Qt.FramelessWindowHint | Qt.Window
@@ -56,7 +59,7 @@ Window {
     }
 
     function isCloseToTray() {
-        return trayIcon.visible && !VnEngine.isShiftKeyDown()
+        return trayIcon.visible && root.isTrayAvailable && !VnEngine.isShiftKeyDown()
                 && Number(advancedSettings.value("closeToTray", 0)) === 1
     }
 
@@ -449,7 +452,7 @@ Window {
         }
         function onDnsUnexpectedlyRestored(message) {
             root.onDNSRestored()
-            if (trayIcon.visible && trayIcon.supportsMessages)
+            if (trayIcon.visible && root.isTrayAvailable && trayIcon.supportsMessages)
                 trayIcon.showMessage(root.title, message, Platform.SystemTrayIcon.Warning)
         }
     }
