@@ -374,8 +374,12 @@ TestCase {
         compare(minimize.visible, window.isVn_OS_WIN)
         minimize.visible = true
         close.visible = true
-        const minimizeHighlight = minimize.children[0]
+        // Each highlight is a rectangle in a clipping item, which keeps only the close button's
+        // top right corner rounded.
+        const minimizeHighlight = minimize.children[0].children[0]
         const closeHighlight = close.children[0].children[0]
+        compare(minimizeHighlight.radius, 0)
+        compare(closeHighlight.radius, 10)
         compare(minimizeHighlight.color, Qt.rgba(0, 0, 0, 0))
         compare(closeHighlight.color, Qt.rgba(0, 0, 0, 0))
 
