@@ -103,11 +103,36 @@ QString Engine::readLogFile(const QString& path, bool errorsOnly)
     return text.take();
 }
 
+namespace {
+
+// The archive's path for the URL that the file dialog gave, or empty when it names no local
+// file. Qt 6.4's own Qt Quick file dialog gives an absolute path without a scheme for a typed
+// name; a relative path would depend on the working folder and is refused like a remote URL.
+QString localArchivePath(const QUrl& selectedFile)
+{
+    if (selectedFile.isLocalFile())
+        return selectedFile.toLocalFile();
+    if (!selectedFile.scheme().isEmpty() || !selectedFile.authority().isEmpty())
+        return QString();
+    QString path = selectedFile.path();
+    if (!QDir::isAbsolutePath(path))
+        return QString();
+    // Such a URL was parsed from the path: a "?" or "#" of the typed name began a query or a
+    // fragment.
+    if (selectedFile.hasQuery())
+        path += QLatin1Char('?') + selectedFile.query(QUrl::FullyDecoded);
+    if (selectedFile.hasFragment())
+        path += QLatin1Char('#') + selectedFile.fragment(QUrl::FullyDecoded);
+    return path;
+}
+
+} // namespace
+
 void Engine::exportLogs(const QUrl& selectedFile)
 {
     // libarchive takes an empty file name for standard output: refuse what is no local file
     // before anything is written.
-    const QString archivePath = selectedFile.isLocalFile() ? selectedFile.toLocalFile() : QString();
+    const QString archivePath = localArchivePath(selectedFile);
     if (archivePath.isEmpty()) {
         qCritical() << "exportLogs - not a local file:" << selectedFile;
         return;

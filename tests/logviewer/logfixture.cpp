@@ -3,12 +3,14 @@
 #include "idle.h"
 #include "logger.h"
 #include "settingsstore.h"
+#include "utilities.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <archive.h>
@@ -28,9 +30,24 @@ LogFixture::~LogFixture()
         releaseAppLog(QString());
 }
 
+namespace {
+
+QString logPath(const QString& which)
+{
+    if (which == QLatin1String("prev"))
+        return prevLogFilePath;
+    if (which == QLatin1String("daemon"))
+        return tarvo::appDirPath() + QStringLiteral("/tarvo.log");
+    if (which == QLatin1String("daemon-prev"))
+        return tarvo::appDirPath() + QStringLiteral("/tarvo.log.1");
+    return logFilePath;
+}
+
+} // namespace
+
 void LogFixture::writeLog(const QString& which, const QString& text)
 {
-    const QString path = which == QLatin1String("prev") ? prevLogFilePath : logFilePath;
+    const QString path = logPath(which);
     QFile::remove(path);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -39,8 +56,8 @@ void LogFixture::writeLog(const QString& which, const QString& text)
 
 void LogFixture::removeLogs()
 {
-    QFile::remove(logFilePath);
-    QFile::remove(prevLogFilePath);
+    for (const char* which : {"app", "prev", "daemon", "daemon-prev"})
+        QFile::remove(logPath(QLatin1String(which)));
 }
 
 QString LogFixture::logLines(const QStringList& levels) const
@@ -124,6 +141,12 @@ QStringList LogFixture::archiveEntries(const QString& path) const
     return names;
 }
 
+bool LogFixture::isSevenZip(const QString& path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(6) == QByteArray("7z\xbc\xaf\x27\x1c", 6);
+}
+
 bool LogFixture::exists(const QString& path) const
 {
     return QFileInfo::exists(path);
@@ -132,4 +155,22 @@ bool LogFixture::exists(const QString& path) const
 bool LogFixture::waitUntilIdle(QObject* engine) const
 {
     return engine && tarvo::testsupport::waitUntilIdle(engine, 30000);
+}
+
+QString LogFixture::downloadsFolder() const
+{
+    return QStandardPaths::standardLocations(QStandardPaths::DownloadLocation).value(0);
+}
+
+bool LogFixture::setDownloadsFolderPresent(bool present)
+{
+    const QString folder = downloadsFolder();
+    if (folder.isEmpty() || folder == homeFolder())
+        return false;
+    return present ? QDir().mkpath(folder) : QDir(folder).removeRecursively();
+}
+
+QString LogFixture::homeFolder() const
+{
+    return QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0);
 }

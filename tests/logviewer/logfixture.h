@@ -15,7 +15,8 @@ public:
     explicit LogFixture(QObject* parent = nullptr);
     ~LogFixture() override;
 
-    // "app" or "prev": the utility's current or previous log.
+    // "app" or "prev": the utility's current or previous log; "daemon" or "daemon-prev": the
+    // daemon's logs next to the executable.
     Q_INVOKABLE void writeLog(const QString& which, const QString& text);
     Q_INVOKABLE void removeLogs();
     // Log lines of the logger's form, one per level of `levels`, numbered messages.
@@ -30,10 +31,16 @@ public:
 
     // The entry names of a 7-Zip archive (empty when it cannot be read).
     Q_INVOKABLE QStringList archiveEntries(const QString& path) const;
+    // Whether the file begins with the 7-Zip signature.
+    Q_INVOKABLE bool isSevenZip(const QString& path) const;
     Q_INVOKABLE bool exists(const QString& path) const;
 
     // Delivers events until the Engine has no log read or other work under way.
     Q_INVOKABLE bool waitUntilIdle(QObject* engine) const;
+    // The user's Downloads folder (the path, whether or not it exists), made or removed.
+    Q_INVOKABLE QString downloadsFolder() const;
+    Q_INVOKABLE bool setDownloadsFolderPresent(bool present);
+    Q_INVOKABLE QString homeFolder() const;
 
 private:
     QString m_heldPipe;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import Qt.labs.folderlistmodel
 
 // The log window as the user gets it: opened through the main window's loader, reading the
 // logs through the real Engine, keeping its state in the group "LogWindow".
@@ -97,6 +98,8 @@ TestCase {
 
     function init() {
         LogFixture.clearSettings()
+        LogFixture.removeLogs()
+        verify(LogFixture.setDownloadsFolderPresent(true))
         LogFixture.writeLog("app", appLogText)
         LogFixture.writeLog("prev", prevLogText)
         const component = Qt.createComponent("qrc:/qt/qml/brevane/Main.qml")
@@ -364,18 +367,63 @@ TestCase {
         compare(logWindow.loadingLog, false)
     }
 
-    function test_export() {
+    function localPath(url) {
+        return decodeURIComponent(String(url).replace(/^file:\/\//, ""))
+    }
+
+    // The dialog's own items, in its footer: the file name field and the button box.
+    function dialogFileNameField(logWindow) {
+        const field = findChild(logWindow, "fileNameTextField")
+        verify(field, "the dialog has no file name field")
+        return field
+    }
+
+    // acceptButton: the dialog's accepting button (Qt 6.4 labels it Open in a save dialog too),
+    // else its Cancel button.
+    function dialogButton(field, acceptButton) {
+        const box = findObject(field.parent.children, (c) => c.standardButton !== undefined)
+        verify(box, "the dialog has no button box")
+        const button = acceptButton ? (box.standardButton(Dialog.Save) || box.standardButton(Dialog.Open))
+                                    : box.standardButton(Dialog.Cancel)
+        verify(button, "the dialog has no such button")
+        verify(button.visible && button.enabled, button.text)
+        return button
+    }
+
+    function openExportDialog(logWindow) {
+        const dialog = part(logWindow, "exportLogsDialog")
+        chooseFromMenu(logWindow, "miExport")
+        tryCompare(dialog, "visible", true)
+        const field = dialogFileNameField(logWindow)
+        tryVerify(() => field.visible)
+        // The folder's listing arrives later and moves the focus to its first entry.
+        const listView = findChild(logWindow, "fileDialogListView")
+        verify(listView, "the dialog has no file list")
+        tryVerify(() => listView.model.status === FolderListModel.Ready)
+        waitForRendering(field)
+        return dialog
+    }
+
+    // The proposed name: the dialog's folder, "BrevaneLogs_" and the time of the menu's click.
+    function test_exportProposesATimedName_data() {
+        return [{ "tag": "Downloads folder", "downloads": true },
+                { "tag": "no Downloads folder", "downloads": false }]
+    }
+
+    function test_exportProposesATimedName(data) {
+        verify(LogFixture.setDownloadsFolderPresent(data.downloads))
         const logWindow = openLogWindow()
         waitForLog(logWindow)
         const dialog = part(logWindow, "exportLogsDialog")
         compare(dialog.title, "Export Logs to 7z Archive")
         compare(dialog.nameFilters, ["7-Zip Files (*.7z)"])
         compare(dialog.defaultSuffix, "7z")
-        verify(String(dialog.currentFolder).endsWith("/Downloads"), dialog.currentFolder)
+        // A folder that does not exist would be the dialog's start: the home folder instead.
+        compare(localPath(dialog.currentFolder),
+                data.downloads ? LogFixture.downloadsFolder() : LogFixture.homeFolder())
 
         const before = new Date()
-        chooseFromMenu(logWindow, "miExport")
-        tryCompare(dialog, "visible", true)
+        openExportDialog(logWindow)
         const proposed = String(dialog.selectedFile)
         const name = proposed.substring(proposed.lastIndexOf("/") + 1)
         verify(proposed.startsWith(String(dialog.currentFolder) + "/BrevaneLogs_"), proposed)
@@ -386,20 +434,73 @@ TestCase {
                                       fields[5])
         verify(proposedTime.getTime() >= Math.floor(before.getTime() / 1000) * 1000 - 1000, stamp)
         verify(proposedTime.getTime() <= Date.now(), stamp)
+        // The field shows the proposed name.
+        compare(dialogFileNameField(logWindow).text, name)
 
-        dialog.accept()
-        const path = decodeURIComponent(proposed.replace(/^file:\/\//, ""))
+        // Accepted as proposed, with the dialog's own button.
+        mouseClick(dialogButton(dialogFileNameField(logWindow), true))
+        tryCompare(dialog, "visible", false)
+        const path = localPath(proposed)
         tryVerify(() => LogFixture.exists(path))
+        verify(LogFixture.isSevenZip(path))
         compare(LogFixture.archiveEntries(path),
                 ["brevane_utility.log", "brevane_utility_prev.log"])
+    }
 
-        // Cancelled: nothing written.
-        chooseFromMenu(logWindow, "miExport")
-        tryCompare(dialog, "visible", true)
-        const cancelled = decodeURIComponent(String(dialog.selectedFile).replace(/^file:\/\//, ""))
-        dialog.reject()
-        wait(50)
-        verify(cancelled === path || !LogFixture.exists(cancelled), cancelled)
+    // A name typed into the dialog, with or without Enter after it, and accepted by the dialog's
+    // button: the archive holds the four logs.
+    function test_exportThroughTheDialog_data() {
+        return [{ "tag": "typed, Downloads folder", "enter": false, "downloads": true,
+                  "name": "walk-export.7z" },
+                { "tag": "typed and Enter, Downloads folder", "enter": true, "downloads": true,
+                  "name": "walk export 2.7z" },
+                { "tag": "typed, no Downloads folder", "enter": false, "downloads": false,
+                  "name": "walk-export.7z" },
+                { "tag": "typed and Enter, no Downloads folder", "enter": true, "downloads": false,
+                  "name": "logs of today.7z" }]
+    }
+
+    function test_exportThroughTheDialog(data) {
+        verify(LogFixture.setDownloadsFolderPresent(data.downloads))
+        LogFixture.writeLog("daemon", LogFixture.logLines(["warning"]))
+        LogFixture.writeLog("daemon-prev", LogFixture.logLines(["info"]))
+        const folder = data.downloads ? LogFixture.downloadsFolder() : LogFixture.homeFolder()
+        const name = data.name
+        const path = folder + "/" + name
+
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        const dialog = openExportDialog(logWindow)
+        const field = dialogFileNameField(logWindow)
+        mouseClick(field)
+        tryVerify(() => field.activeFocus)
+        field.selectAll()
+        for (const character of name)
+            keyClick(character)
+        compare(field.text, name)
+        // Enter ends the editing of the name; the dialog's button accepts it.
+        if (data.enter)
+            keyClick(Qt.Key_Return)
+        mouseClick(dialogButton(field, true))
+        tryCompare(dialog, "visible", false)
+
+        tryVerify(() => LogFixture.exists(path), 5000, path)
+        verify(LogFixture.isSevenZip(path))
+        compare(LogFixture.archiveEntries(path), ["brevane_utility.log",
+                                                  "brevane_utility_prev.log", "tarvo.log",
+                                                  "tarvo.log.1"])
+    }
+
+    // Cancelled with the dialog's own button: nothing written.
+    function test_exportCancelled() {
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        const dialog = openExportDialog(logWindow)
+        const path = localPath(dialog.selectedFile)
+        mouseClick(dialogButton(dialogFileNameField(logWindow), false))
+        tryCompare(dialog, "visible", false)
+        // An export would have been written at once, on the GUI thread.
+        verify(!LogFixture.exists(path), path)
     }
 
     // The way the user opens it: View log on the preferences screen, once however often.

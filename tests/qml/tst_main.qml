@@ -72,10 +72,13 @@ TestCase {
         return { minimize: minimize, close: close }
     }
 
-    function createMain() {
+    // systemTray: true or false stands in for the desktop's answer whether it has a system tray
+    // (there is none here: no status notifier host); undefined keeps the real answer.
+    function createMain(systemTray) {
         const component = Qt.createComponent("qrc:/qt/qml/brevane/Main.qml")
         compare(component.status, Component.Ready, component.errorString())
-        window = component.createObject(null)
+        window = component.createObject(null, systemTray === undefined
+                                              ? {} : { "isTrayAvailable": systemTray })
         verify(window)
         // The content takes the window's size once the window is on screen.
         if (window.visible)
@@ -126,20 +129,31 @@ TestCase {
     }
 
     function test_closingRule_data() {
-        // screen: "allows", "refuses" or "none" (offers no appCanExit)
+        // screen: "allows", "refuses" or "none" (offers no appCanExit); systemTray: the
+        // desktop's answer, undefined for the real one (none here)
         return [
-            { tag: "allowed, no tray", screen: "allows", tray: 0, toTray: 0, shift: false, exit: false, outcome: "closed" },
-            { tag: "no function, no tray", screen: "none", tray: 0, toTray: 0, shift: false, exit: false, outcome: "closed" },
-            { tag: "refused, no tray", screen: "refuses", tray: 0, toTray: 0, shift: false, exit: false, outcome: "refused" },
-            { tag: "tray, close to tray off", screen: "allows", tray: 1, toTray: 0, shift: false, exit: false, outcome: "closed" },
-            { tag: "tray, close to tray", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, outcome: "hidden" },
-            { tag: "no function, close to tray", screen: "none", tray: 1, toTray: 1, shift: false, exit: false, outcome: "hidden" },
-            { tag: "refused, close to tray", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: false, outcome: "refused" },
-            { tag: "close to tray, Shift held", screen: "allows", tray: 1, toTray: 1, shift: true, exit: false, outcome: "closed" },
-            { tag: "close to tray, Exit chosen", screen: "allows", tray: 1, toTray: 1, shift: false, exit: true, outcome: "closed" },
-            { tag: "refused, Exit chosen", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: true, outcome: "refused" },
-            { tag: "close to tray without icon", screen: "allows", tray: 0, toTray: 1, shift: false, exit: false, outcome: "closed" },
+            { tag: "allowed, no tray", screen: "allows", tray: 0, toTray: 0, shift: false, exit: false, systemTray: true, outcome: "closed" },
+            { tag: "no function, no tray", screen: "none", tray: 0, toTray: 0, shift: false, exit: false, systemTray: true, outcome: "closed" },
+            { tag: "refused, no tray", screen: "refuses", tray: 0, toTray: 0, shift: false, exit: false, systemTray: true, outcome: "refused" },
+            { tag: "tray, close to tray off", screen: "allows", tray: 1, toTray: 0, shift: false, exit: false, systemTray: true, outcome: "closed" },
+            { tag: "tray, close to tray", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, systemTray: true, outcome: "hidden" },
+            { tag: "no function, close to tray", screen: "none", tray: 1, toTray: 1, shift: false, exit: false, systemTray: true, outcome: "hidden" },
+            { tag: "refused, close to tray", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: false, systemTray: true, outcome: "refused" },
+            { tag: "close to tray, Shift held", screen: "allows", tray: 1, toTray: 1, shift: true, exit: false, systemTray: true, outcome: "closed" },
+            { tag: "close to tray, Exit chosen", screen: "allows", tray: 1, toTray: 1, shift: false, exit: true, systemTray: true, outcome: "closed" },
+            { tag: "refused, Exit chosen", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: true, systemTray: true, outcome: "refused" },
+            { tag: "close to tray without icon", screen: "allows", tray: 0, toTray: 1, shift: false, exit: false, systemTray: true, outcome: "closed" },
+            // The window could never come back from a tray that is not there.
+            { tag: "close to tray, no system tray", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, systemTray: false, outcome: "closed" },
+            { tag: "refused, no system tray", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: false, systemTray: false, outcome: "refused" },
+            { tag: "close to tray, this desktop", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, systemTray: undefined, outcome: "closed" },
         ]
+    }
+
+    // The real answer, where a row asks for it: there is no system tray on this machine.
+    function skipWhereATrayExists(systemTray) {
+        if (systemTray === undefined && trayIcon().available)
+            skip("this desktop has a system tray")
     }
 
     function test_closingRule(data) {
@@ -147,7 +161,8 @@ TestCase {
         VnEngine.store("Preferences/closeToTray", data.toTray)
         // Shift held at start keeps the window from starting in the tray.
         VnEngine.shiftKeyDown = true
-        createMain()
+        createMain(data.systemTray)
+        skipWhereATrayExists(data.systemTray)
         verify(window.visible)
         let screen
         if (data.screen === "none")
@@ -170,7 +185,7 @@ TestCase {
         VnEngine.store("Preferences/showTrayIcon", 1)
         VnEngine.store("Preferences/closeToTray", 1)
         VnEngine.shiftKeyDown = true
-        createMain()
+        createMain(true)
         verify(window.visible)
         VnEngine.shiftKeyDown = false
         const screen = showScreen(protocolScreen)
@@ -184,12 +199,15 @@ TestCase {
 
     function test_startHiddenInTray_data() {
         return [
-            { tag: "both keys", tray: 1, toTray: 1, shift: false, shown: false, icon: true },
-            { tag: "both keys, Shift held", tray: 1, toTray: 1, shift: true, shown: true, icon: true },
-            { tag: "icon only", tray: 1, toTray: 0, shift: false, shown: true, icon: true },
-            { tag: "close to tray without icon", tray: 0, toTray: 1, shift: false, shown: true, icon: false },
-            { tag: "neither", tray: 0, toTray: 0, shift: false, shown: true, icon: false },
-            { tag: "text true counts as off", tray: "true", toTray: "true", shift: false, shown: true, icon: false },
+            { tag: "both keys", tray: 1, toTray: 1, shift: false, systemTray: true, shown: false, icon: true },
+            { tag: "both keys, Shift held", tray: 1, toTray: 1, shift: true, systemTray: true, shown: true, icon: true },
+            { tag: "icon only", tray: 1, toTray: 0, shift: false, systemTray: true, shown: true, icon: true },
+            { tag: "close to tray without icon", tray: 0, toTray: 1, shift: false, systemTray: true, shown: true, icon: false },
+            { tag: "neither", tray: 0, toTray: 0, shift: false, systemTray: true, shown: true, icon: false },
+            { tag: "text true counts as off", tray: "true", toTray: "true", shift: false, systemTray: true, shown: true, icon: false },
+            // Hidden in a tray that is not there, the window could never be shown.
+            { tag: "both keys, no system tray", tray: 1, toTray: 1, shift: false, systemTray: false, shown: true, icon: true },
+            { tag: "both keys, this desktop", tray: 1, toTray: 1, shift: false, systemTray: undefined, shown: true, icon: true },
         ]
     }
 
@@ -197,7 +215,8 @@ TestCase {
         VnEngine.store("Preferences/showTrayIcon", data.tray)
         VnEngine.store("Preferences/closeToTray", data.toTray)
         VnEngine.shiftKeyDown = data.shift
-        createMain()
+        createMain(data.systemTray)
+        skipWhereATrayExists(data.systemTray)
         wait(0)
         compare(window.visible, data.shown)
         const icon = trayIcon()
@@ -371,8 +390,12 @@ TestCase {
         compare(minimize.visible, window.isVn_OS_WIN)
         minimize.visible = true
         close.visible = true
-        const minimizeHighlight = minimize.children[0]
+        // Each highlight is a rectangle in a clipping item, which keeps only the close button's
+        // top right corner rounded.
+        const minimizeHighlight = minimize.children[0].children[0]
         const closeHighlight = close.children[0].children[0]
+        compare(minimizeHighlight.radius, 0)
+        compare(closeHighlight.radius, 10)
         compare(minimizeHighlight.color, Qt.rgba(0, 0, 0, 0))
         compare(closeHighlight.color, Qt.rgba(0, 0, 0, 0))
 

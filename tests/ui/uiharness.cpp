@@ -202,7 +202,13 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
     connect(engine.get(), &Engine::languageChanged, qml, &QQmlEngine::retranslate);
 
     QQmlComponent component(qml, QUrl(QStringLiteral("qrc:/qt/qml/brevane/Main.qml")));
-    QObject* root = component.create(qml->rootContext());
+    // This machine's desktops have no system tray; a start into the tray needs one.
+    QVariantMap properties;
+    const QVariant systemTray =
+        scenario.value(QStringLiteral("systemTray"), scenario.value(QStringLiteral("inTray")));
+    if (systemTray.isValid())
+        properties.insert(QStringLiteral("isTrayAvailable"), systemTray.toBool());
+    QObject* root = component.createWithInitialProperties(properties, qml->rootContext());
     if (!root) {
         qWarning() << "startApp:" << component.errorString();
         return nullptr;

@@ -45,7 +45,10 @@ public:
     //   "settings": {"Preferences/protocol": 1, ...} written before the start
     //   "runValue": true puts the launch value into the Run key
     //   "hold":     ["/ip", ...] paths whose answers wait for releaseAnswer
-    //   "inTray":   true when the settings make the utility start hidden in the tray
+    //   "inTray":   true when the settings make the utility start hidden in the tray (the
+    //               window then counts a system tray as there, as "systemTray" true does)
+    //   "systemTray": true or false stands in for the desktop's answer whether it has a system
+    //               tray; without it (and without "inTray") the real answer counts: none here
     //   "waitForAnswer": false returns as soon as the window is shown, before the first
     //               screen has been answered
     // Returns the window once its first screen is shown (null on failure, with a warning).

@@ -19,6 +19,9 @@ Window {
     property bool isDarkTheme: Qt.styleHints.colorScheme !== undefined
                                && Qt.styleHints.colorScheme === Qt.Dark
     property bool isExitFromTrayMenu: false
+    // Without a system tray (a Linux desktop without a status notifier host) a window hidden to
+    // the tray could never be brought back: closing then closes and a start shows the window.
+    property bool isTrayAvailable: trayIcon.available
 
     // Qt.Window keeps it a normal top-level window (taskbar, Alt+Tab) despite the missing frame.
     flags: Qt.FramelessWindowHint | Qt.Window
@@ -31,6 +34,92 @@ Window {
     minimumHeight: 352
     maximumHeight: 352
     title: "Brevane Utility App"
+
+    // The stack's transitions: the entering screen fades in while it slides in from one side
+    // (fromX, one stack width to the right or to the left), the leaving one fades out in place.
+    component SlideInTransition: Transition {
+        id: slideIn
+
+        property real fromX
+
+        ParallelAnimation {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 200
+                easing.type: Easing.InQuint
+            }
+            NumberAnimation {
+                property: "x"
+                from: slideIn.fromX
+                to: 0
+                duration: 400
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    component FadeOutTransition: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 200
+            easing.type: Easing.OutQuint
+        }
+    }
+
+    // A button of the title bar: its icon, and a highlight while the pointer is over it.
+    component WindowButton: Item {
+        id: windowButton
+
+        readonly property alias hovered: hover.hovered
+        property alias iconSource: icon.source
+        property color hoverColor
+        property real topRightRadius: 0
+
+        signal tapped
+
+        width: 30
+
+        // Only the top right corner can be rounded: a clipped rectangle that reaches one radius
+        // past the left and bottom edges (Rectangle has per-corner radii only from Qt 6.7 on).
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            Rectangle {
+                x: -radius
+                width: parent.width + radius
+                height: parent.height + radius
+                radius: windowButton.topRightRadius
+                color: hover.hovered ? windowButton.hoverColor : "transparent"
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 100
+                    }
+                }
+            }
+        }
+
+        Image {
+            id: icon
+            anchors.centerIn: parent
+            sourceSize.width: 25
+            sourceSize.height: 25
+            fillMode: Image.PreserveAspectFit
+        }
+
+        HoverHandler {
+            id: hover
+        }
+
+        TapHandler {
+            onTapped: windowButton.tapped()
+        }
+    }
 
     function setTrayIconVisible(show) {
         trayIcon.visible = show
@@ -56,7 +145,7 @@ Window {
     }
 
     function isCloseToTray() {
-        return trayIcon.visible && !VnEngine.isShiftKeyDown()
+        return trayIcon.visible && root.isTrayAvailable && !VnEngine.isShiftKeyDown()
                 && Number(advancedSettings.value("closeToTray", 0)) === 1
     }
 
@@ -169,86 +258,20 @@ Window {
         anchors.fill: parent
         focus: true
 
-        pushEnter: Transition {
-            ParallelAnimation {
-                NumberAnimation {
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: 200
-                    easing.type: Easing.InQuint
-                }
-                NumberAnimation {
-                    property: "x"
-                    from: stackView.mirrored ? -stackView.width : stackView.width
-                    to: 0
-                    duration: 400
-                    easing.type: Easing.OutCubic
-                }
-            }
+        pushEnter: SlideInTransition {
+            fromX: stackView.mirrored ? -stackView.width : stackView.width
         }
-        pushExit: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 1
-                to: 0
-                duration: 200
-                easing.type: Easing.OutQuint
-            }
+        pushExit: FadeOutTransition {
         }
-        popEnter: Transition {
-            ParallelAnimation {
-                NumberAnimation {
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: 200
-                    easing.type: Easing.InQuint
-                }
-                NumberAnimation {
-                    property: "x"
-                    from: stackView.mirrored ? stackView.width : -stackView.width
-                    to: 0
-                    duration: 400
-                    easing.type: Easing.OutCubic
-                }
-            }
+        popEnter: SlideInTransition {
+            fromX: stackView.mirrored ? stackView.width : -stackView.width
         }
-        popExit: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 1
-                to: 0
-                duration: 200
-                easing.type: Easing.OutQuint
-            }
+        popExit: FadeOutTransition {
         }
-        replaceEnter: Transition {
-            ParallelAnimation {
-                NumberAnimation {
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: 200
-                    easing.type: Easing.InQuint
-                }
-                NumberAnimation {
-                    property: "x"
-                    from: stackView.mirrored ? -stackView.width : stackView.width
-                    to: 0
-                    duration: 400
-                    easing.type: Easing.OutCubic
-                }
-            }
+        replaceEnter: SlideInTransition {
+            fromX: stackView.mirrored ? -stackView.width : stackView.width
         }
-        replaceExit: Transition {
-            NumberAnimation {
-                property: "opacity"
-                from: 1
-                to: 0
-                duration: 200
-                easing.type: Easing.OutQuint
-            }
+        replaceExit: FadeOutTransition {
         }
 
         Keys.onReleased: (event) => {
@@ -297,7 +320,7 @@ Window {
         DragHandler {
             // The window system moves the window; the strip itself stays.
             target: null
-            enabled: !closeButtonHover.hovered && !minimizeButtonHover.hovered
+            enabled: !closeButton.hovered && !minimizeButton.hovered
             // PointerDevice.Generic is 1, which as a device type is the mouse.
             acceptedDevices: PointerDevice.Generic
             // A drag that starts over a screen's control under the strip still moves the window.
@@ -311,86 +334,28 @@ Window {
         }
     }
 
-    Item {
+    WindowButton {
         id: minimizeButton
         visible: root.isVn_OS_WIN
-        width: 30
         height: fakeTitlebar.height
         anchors.top: parent.top
         anchors.right: closeButton.left
-
-        Rectangle {
-            anchors.fill: parent
-            color: minimizeButtonHover.hovered ? "#1AFFFFFF" : "transparent"
-
-            Behavior on color {
-                ColorAnimation {
-                    duration: 100
-                }
-            }
-        }
-
-        Image {
-            anchors.centerIn: parent
-            source: "qrc:/resources/minimizeapp.svg"
-            sourceSize.width: 25
-            sourceSize.height: 25
-            fillMode: Image.PreserveAspectFit
-        }
-
-        HoverHandler {
-            id: minimizeButtonHover
-        }
-
-        TapHandler {
-            onTapped: root.showMinimized()
-        }
+        hoverColor: "#1AFFFFFF"
+        iconSource: "qrc:/resources/minimizeapp.svg"
+        onTapped: root.showMinimized()
     }
 
-    Item {
+    WindowButton {
         id: closeButton
         visible: root.isVn_OS_WIN
-        width: 30
         height: fakeTitlebar.height
         anchors.top: parent.top
         anchors.right: parent.right
-
-        // Rounded in the top right corner only, like the window: a clipped rectangle that reaches
-        // one radius past the left and bottom edges.
-        Item {
-            anchors.fill: parent
-            clip: true
-
-            Rectangle {
-                x: -radius
-                width: parent.width + radius
-                height: parent.height + radius
-                radius: root.windowBorderRadius
-                color: closeButtonHover.hovered ? "#C42B1C" : "transparent"
-
-                Behavior on color {
-                    ColorAnimation {
-                        duration: 100
-                    }
-                }
-            }
-        }
-
-        Image {
-            anchors.centerIn: parent
-            source: "qrc:/resources/closeapp.svg"
-            sourceSize.width: 25
-            sourceSize.height: 25
-            fillMode: Image.PreserveAspectFit
-        }
-
-        HoverHandler {
-            id: closeButtonHover
-        }
-
-        TapHandler {
-            onTapped: root.close()
-        }
+        // Rounded in the top right corner, like the window.
+        topRightRadius: root.windowBorderRadius
+        hoverColor: "#C42B1C"
+        iconSource: "qrc:/resources/closeapp.svg"
+        onTapped: root.close()
     }
 
     VnSettings {
@@ -449,7 +414,7 @@ Window {
         }
         function onDnsUnexpectedlyRestored(message) {
             root.onDNSRestored()
-            if (trayIcon.visible && trayIcon.supportsMessages)
+            if (trayIcon.visible && root.isTrayAvailable && trayIcon.supportsMessages)
                 trayIcon.showMessage(root.title, message, Platform.SystemTrayIcon.Warning)
         }
     }

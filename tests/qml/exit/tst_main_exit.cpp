@@ -52,7 +52,8 @@ private slots:
     void exitEndsTheUtility();
 
 private:
-    // Loads Main with the tray icon and close to tray on, and puts a protocol screen on the stack.
+    // Loads Main with the tray icon and close to tray on, on a desktop with a system tray, and
+    // puts a protocol screen on the stack.
     QQuickWindow* start(bool shown, bool screenAllowsExit);
 
     QTemporaryDir m_dir;
@@ -80,6 +81,8 @@ QQuickWindow* TestMainExit::start(bool shown, bool screenAllowsExit)
     m_fake->store(QStringLiteral("Preferences/closeToTray"), 1);
     // Shift held at start shows the window despite close to tray.
     m_fake->setProperty("shiftKeyDown", shown);
+    // A desktop with a system tray, which this machine's are not.
+    m_engine->setInitialProperties({{QStringLiteral("isTrayAvailable"), true}});
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/brevane/Main.qml")));
     if (m_engine->rootObjects().isEmpty())
         return nullptr;

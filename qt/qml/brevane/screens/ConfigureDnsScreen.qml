@@ -67,7 +67,7 @@ Rectangle {
         anchors.leftMargin: 40
         anchors.right: parent.right
         anchors.rightMargin: 40
-        color: configureDns.invalidResolverID ? "#e3571b" : UIStyle.textColor
+        color: configureDns.invalidResolverID ? UIStyle.errorColor : UIStyle.textColor
         wrapMode: Text.WordWrap
         font.pixelSize: UIStyle.fontSize
         horizontalAlignment: Text.AlignHCenter
@@ -204,7 +204,7 @@ Rectangle {
             objectName: "footerText"
             anchors.centerIn: parent
             text: qsTr("Not Configured")
-            color: "#e3c31b"
+            color: UIStyle.warningColor
             font.pixelSize: UIStyle.fontSizeFooter
             font.weight: Font.DemiBold
             Accessible.role: Accessible.Link

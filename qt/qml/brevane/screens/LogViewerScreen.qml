@@ -49,6 +49,17 @@ Window {
         }
     }
 
+    // The Downloads folder, or the home folder where there is none: a fresh account on Linux
+    // may have no Downloads folder yet, and the dialog would open on a folder that does not
+    // exist.
+    function exportFolder() {
+        const downloads = StandardPaths.standardLocations(StandardPaths.DownloadLocation)[0]
+        if (isVn_OS_WIN || String(StandardPaths.locate(StandardPaths.DownloadLocation, "",
+                                                       StandardPaths.LocateDirectory)) !== "")
+            return downloads
+        return StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
+    }
+
     function getSaveFilename() {
         const stamp = new Date().toLocaleString(Qt.locale(), "yyyy-MM-dd-hh-mm-ss")
         // selectedFile before open() is the proposed name (currentFile is deprecated).
@@ -246,7 +257,7 @@ Window {
         title: "Export Logs to 7z Archive"
         nameFilters: ["7-Zip Files (*.7z)"]
         defaultSuffix: "7z"
-        currentFolder: StandardPaths.standardLocations(StandardPaths.DownloadLocation)[0]
+        currentFolder: logWindow.exportFolder()
         onAccepted: VnEngine.exportLogs(selectedFile)
     }
 

@@ -119,7 +119,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: restoreDns.labelHorizontalMargin
         text: qsTr("Endpoint configured.")
-        color: "#1be3ad"
+        color: UIStyle.successColor
         wrapMode: Text.WordWrap
         font.pixelSize: UIStyle.fontSize
         horizontalAlignment: Text.AlignHCenter
@@ -137,7 +137,7 @@ Rectangle {
         anchors.rightMargin: restoreDns.labelHorizontalMargin
         text: restoreDns.incorrectPin ? qsTr("This Deactivation PIN is invalid.")
                            : qsTr("Enter Deactivation PIN")
-        color: restoreDns.incorrectPin ? "#e3571b" : "#b2e8efff"
+        color: restoreDns.incorrectPin ? UIStyle.errorColor : "#b2e8efff"
         wrapMode: Text.WordWrap
         font.pixelSize: UIStyle.fontSize
         horizontalAlignment: Text.AlignHCenter
@@ -236,7 +236,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Configured")
-                color: "#1be3ad"
+                color: UIStyle.successColor
                 font.pixelSize: UIStyle.fontSizeFooter
                 font.weight: Font.DemiBold
                 Accessible.role: Accessible.Link
@@ -261,8 +261,8 @@ Rectangle {
                 textFormat: Text.StyledText
                 // A long translation wraps rather than runs under the tool buttons.
                 wrapMode: Text.WordWrap
-                color: "#e3c31b"
-                linkColor: "#e3c31b"
+                color: UIStyle.warningColor
+                linkColor: UIStyle.warningColor
                 font.pixelSize: UIStyle.fontSizeFooterSmall
                 visible: false
                 Accessible.role: Accessible.Link

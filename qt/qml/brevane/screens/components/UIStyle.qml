@@ -12,6 +12,10 @@ QtObject {
     readonly property color placeholderTextColor: "#80e8efff"
     readonly property color inputPanelBackgroundColor: "#19ffffff"
     readonly property color disabledColor: "#c0929bb1"
+    // The state colours: configured, not configured or a notice, and a refusal or an error.
+    readonly property color successColor: "#1be3ad"
+    readonly property color warningColor: "#e3c31b"
+    readonly property color errorColor: "#e3571b"
 
     readonly property real fontSizeButton: 16
     readonly property real fontSizeTitle: 17

@@ -28,7 +28,7 @@ TextField {
         height: control.height
         radius: height / 2
         border.width: 1
-        border.color: control.error ? "#e3571b" : "#805c6d96"
+        border.color: control.error ? UIStyle.errorColor : "#805c6d96"
         color: "#050c1d"
 
         Image {
