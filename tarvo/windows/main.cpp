@@ -6,7 +6,8 @@
 //   tarvo uninstall [--pin=PIN] [-vv]
 //       exits 126 when a deactivation PIN is configured and PIN is missing or differs;
 //       otherwise removes the service
-//   tarvo run ...        the service itself (Windows: a service that idles until stopped)
+//   tarvo run ...        the service itself, which idles until stopped (on the stand-in machine:
+//                        while the service "tarvo" is registered as running)
 //
 // Exit codes: 0 success, 2 bad usage, 126 PIN required or wrong, 1 any other failure (such as
 // running without administrator rights).
@@ -345,9 +346,17 @@ std::string serviceLogPath()
     return {};
 }
 
+// The service's own process: it runs while the stand-in machine has the service "tarvo" running
+// (so its program is in use, as a Windows service's is), at most ten minutes.
 int runService()
 {
-    return 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    for (;;) {
+        auto e = platform::standin::findService(L"tarvo");
+        if (!e || e->state != 4 || std::chrono::steady_clock::now() >= deadline)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 #endif
 
