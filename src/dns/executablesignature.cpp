@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include <algorithm>
-#include <cwchar>
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,9 +114,8 @@ bool ExecutableSignaturePrivate::verify(const QString& path, platform::Handle he
         lastError = QStringLiteral("CertGetNameString failed");
         return false;
     }
-    name.back() = L'\0';
-
-    // Exact and case-sensitive, the terminating zero included: a longer or shorter name differs.
-    const std::size_t compared = std::min<std::size_t>(copied, length);
-    return std::wcsncmp(name.data(), tarvo::kExpectedPublisher, compared) == 0;
+    // The name is every character the call counted, up to its terminating zero: a zero inside
+    // (a certificate can hold one) must not end the comparison early. Exact and case-sensitive.
+    const std::size_t count = std::min<std::size_t>(copied, length) - 1;
+    return std::wstring(name.data(), count) == tarvo::kExpectedPublisher;
 }

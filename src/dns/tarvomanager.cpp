@@ -56,6 +56,12 @@ bool isWellFormedPin(const QString& pin)
     return allowed.match(pin).hasMatch();
 }
 
+// The system's text for a Windows error code; logged as the text followed by the code.
+QString systemErrorText(uint32_t code)
+{
+    return QString::fromStdWString(platform::current().os->errorMessage(code));
+}
+
 QByteArray hashFile(const QString& path)
 {
     QFile file(path);
@@ -92,7 +98,7 @@ public:
             handle = platform::kInvalidHandle;
         if (!isHeld())
             qCritical() << "tarvo signature verification failed: cannot open" << path
-                        << "for reading:" << error;
+                        << "for reading:" << systemErrorText(error) << error;
     }
     ~HeldFile()
     {
@@ -299,7 +305,8 @@ void TarvoManager::makeReplaceable(const QString& path)
     if (queried == platform::err::kFileNotFound || queried == platform::err::kPathNotFound)
         return;
     if (queried != platform::err::kSuccess) {
-        qCritical() << "failed to query file system status of existing tarvo utility:" << queried;
+        qCritical() << "failed to query file system status of existing tarvo utility:"
+                    << systemErrorText(queried) << queried;
         throw vn_exception(VN_EXTRACT_FAILED);
     }
     // A link is replaced itself; its target's attributes are none of this update's business.
@@ -308,7 +315,8 @@ void TarvoManager::makeReplaceable(const QString& path)
     const uint32_t cleared =
         files->setFileAttributes(path.toStdWString(), attributes & ~platform::file::kReadOnly);
     if (cleared != platform::err::kSuccess) {
-        qCritical() << "failed to enable write permission on existing tarvo utility:" << cleared;
+        qCritical() << "failed to enable write permission on existing tarvo utility:"
+                    << systemErrorText(cleared) << cleared;
         throw vn_exception(VN_EXTRACT_FAILED);
     }
 }
@@ -331,8 +339,8 @@ void TarvoManager::replaceWith(QFile& carried, const QString& target)
         created = files->createNewFile(temporary, file);
     }
     if (created != platform::err::kSuccess) {
-        qCritical() << "tarvo extraction failed: cannot create a new file next to" << target
-                    << created;
+        qCritical() << "tarvo extraction failed: cannot create a new file:"
+                    << systemErrorText(created) << created << "next to" << target;
         throw vn_exception(VN_EXTRACT_FAILED);
     }
 
@@ -349,7 +357,8 @@ void TarvoManager::replaceWith(QFile& carried, const QString& target)
         const uint32_t written = files->writeFile(
             file, reinterpret_cast<const uint8_t*>(chunk.constData()), uint32_t(chunk.size()));
         if (written != platform::err::kSuccess) {
-            qCritical() << "tarvo extraction failed: writing the new copy failed" << written;
+            qCritical() << "tarvo extraction failed: writing the new copy failed:"
+                        << systemErrorText(written) << written;
             throw vn_exception(VN_EXTRACT_FAILED);
         }
     }
@@ -361,13 +370,17 @@ void TarvoManager::replaceWith(QFile& carried, const QString& target)
     files->closeHandle(file);
     file = platform::kInvalidHandle;
     if (flushed != platform::err::kSuccess) {
-        qCritical() << "tarvo extraction failed: writing the new copy failed" << flushed;
+        qCritical() << "tarvo extraction failed: writing the new copy failed:"
+                    << systemErrorText(flushed) << flushed;
         throw vn_exception(VN_EXTRACT_FAILED);
     }
 
+    // The move is where the existing copy gives way; one in use (running, or held open by
+    // another process) refuses it.
     const uint32_t moved = files->replaceFile(temporary, target.toStdWString());
     if (moved != platform::err::kSuccess) {
-        qCritical() << "tarvo extraction failed: replacing" << target << "failed" << moved;
+        qCritical() << "failed to remove existing tarvo utility:" << systemErrorText(moved)
+                    << moved;
         throw vn_exception(VN_EXTRACT_FAILED);
     }
     discard.dismiss();

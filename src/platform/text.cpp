@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <cstdint>
+
 namespace {
 
 // The characters QChar::isSpace accepts: the C0 spaces, NEL, and the Unicode separators
@@ -26,6 +28,8 @@ bool isSpace(wchar_t c)
         return c >= 0x2000 && c <= 0x200A;
     }
 }
+
+constexpr uint32_t kReplacement = 0xFFFD;
 
 bool needsQuotes(const std::wstring& argument)
 {
@@ -55,8 +59,9 @@ std::string toUtf8(const std::wstring& text)
                 }
             }
         }
-        if (c > 0x10FFFF)
-            c = 0xFFFD;
+        // What is left of a surrogate is unpaired; UTF-8 has no form for it.
+        if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+            c = kReplacement;
         if (c < 0x80) {
             out += char(c);
         } else if (c < 0x800) {
@@ -80,7 +85,6 @@ std::wstring fromUtf8(const std::string& text)
 {
     std::wstring out;
     out.reserve(text.size());
-    size_t i = 0;
     auto put = [&out](uint32_t c) {
         if constexpr (sizeof(wchar_t) == 2) {
             if (c >= 0x10000) {
@@ -92,33 +96,53 @@ std::wstring fromUtf8(const std::string& text)
         }
         out += wchar_t(c);
     };
-    while (i < text.size()) {
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
-            if (extra < 0 || i + extra > text.size() - 1) {
-                put(0xFFFD);
-                ++i;
-                continue;
-            }
-        }
-        uint32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char n = static_cast<unsigned char>(text[i + k]);
-            if ((n & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (n & 0x3F);
-        }
-        if (!ok) {
-            put(0xFFFD);
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        const uint8_t b = static_cast<uint8_t>(text[i]);
+        if (b < 0x80) {
+            put(b);
             ++i;
             continue;
         }
-        put(c);
-        i += 1 + extra;
+        // The well-formed sequences (Unicode's table 3-7): the lead byte fixes the length and
+        // the range of the second byte, which is what rules out overlong forms, surrogates and
+        // values above U+10FFFF; later bytes are plain continuation bytes.
+        int extra = 0;
+        uint8_t low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
+        } else {
+            put(kReplacement);
+            ++i;
+            continue;
+        }
+        uint32_t c = b & (0x3F >> extra);
+        size_t used = 1;
+        for (; used <= size_t(extra) && i + used < n; ++used) {
+            const uint8_t next = static_cast<uint8_t>(text[i + used]);
+            if (next < low || next > high)
+                break;
+            c = (c << 6) | (next & 0x3F);
+            low = 0x80;
+            high = 0xBF;
+        }
+        // A sequence cut short, by a wrong byte or by the end, is one maximal invalid
+        // subsequence: one replacement for it, and the byte that broke it starts anew.
+        put(used == size_t(extra) + 1 ? c : kReplacement);
+        i += used;
     }
     return out;
 }
@@ -129,7 +153,11 @@ std::wstring quoteArgument(const std::wstring& argument)
         return L"\"\"";
     if (!needsQuotes(argument))
         return argument;
+    return quoteArgumentAlways(argument);
+}
 
+std::wstring quoteArgumentAlways(const std::wstring& argument)
+{
     std::wstring quoted;
     quoted.reserve(argument.size() + 2);
     quoted += L'"';

@@ -6,7 +6,8 @@
 //   tarvo uninstall [--pin=PIN] [-vv]
 //       exits 126 when a deactivation PIN is configured and PIN is missing or differs;
 //       otherwise removes the service
-//   tarvo run ...        the service itself (Windows: a service that idles until stopped)
+//   tarvo run ...        the service itself, which idles until stopped (on the stand-in machine:
+//                        while the service "tarvo" is registered as running)
 //
 // Exit codes: 0 success, 2 bad usage, 126 PIN required or wrong, 1 any other failure (such as
 // running without administrator rights).

@@ -5,7 +5,9 @@
 #include "platform/platform.h"
 #include "standin/control.h"
 
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <unistd.h>
 
 namespace tarvod {
@@ -83,9 +85,17 @@ std::string serviceLogPath()
     return {};
 }
 
+// The service's own process: it runs while the stand-in machine has the service "tarvo" running
+// (so its program is in use, as a Windows service's is), at most ten minutes.
 int runService()
 {
-    return 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    for (;;) {
+        auto e = platform::standin::findService(L"tarvo");
+        if (!e || e->state != 4 || std::chrono::steady_clock::now() >= deadline)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 } // namespace tarvod

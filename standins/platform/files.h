@@ -15,4 +15,13 @@ uint32_t flush(Handle handle);
 uint32_t replace(const std::wstring& source, const std::wstring& target);
 uint32_t remove(const std::wstring& path);
 
+// Files in use, as Windows keeps them: a file held open through Processes::openFileExclusiveRead
+// (which shares no delete access) and the program of a running process can be neither replaced
+// nor deleted. The records live in the machine's folder, so every process sees them, and name
+// the file by device and inode and its user by process id and start time: a record of a process
+// that has ended counts for nothing.
+void noteHeld(Handle handle, int fd);
+void forgetHeld(Handle handle);
+void noteRunning(long pid, const std::string& program);
+
 } // namespace platform::standin::files

@@ -52,6 +52,50 @@ public:
         info.servicePack = fromUtf8(get("os.csd", ""));
         return true;
     }
+
+    // Windows' English texts of the codes this machine answers.
+    std::wstring errorMessage(uint32_t code) override
+    {
+        switch (code) {
+        case 0:
+            return L"The operation completed successfully.";
+        case 2:
+            return L"The system cannot find the file specified.";
+        case 3:
+            return L"The system cannot find the path specified.";
+        case 5:
+            return L"Access is denied.";
+        case 6:
+            return L"The handle is invalid.";
+        case 29:
+            return L"The system cannot write to the specified device.";
+        case 32:
+            return L"The process cannot access the file because it is being used by another "
+                   L"process.";
+        case 80:
+            return L"The file exists.";
+        case 87:
+            return L"The parameter is incorrect.";
+        case 112:
+            return L"There is not enough space on the disk.";
+        case 122:
+            return L"The data area passed to a system call is too small.";
+        case 123:
+            return L"The filename, directory name, or volume label syntax is incorrect.";
+        case 183:
+            return L"Cannot create a file when that file already exists.";
+        case 193:
+            return L"%1 is not a valid Win32 application.";
+        case 1060:
+            return L"The specified service does not exist as an installed service.";
+        case 1223:
+            return L"The operation was canceled by the user.";
+        case 1460:
+            return L"This operation returned because the timeout period expired.";
+        default:
+            return {};
+        }
+    }
 };
 
 } // namespace

@@ -41,7 +41,6 @@ namespace {
 constexpr uint32_t kStillActive = 259; // STILL_ACTIVE
 constexpr uint32_t kNoAssociation = 1155; // ERROR_NO_ASSOCIATION
 constexpr uint32_t kBadExeFormat = 193; // ERROR_BAD_EXE_FORMAT
-constexpr uint32_t kSharingViolation = 32; // ERROR_SHARING_VIOLATION
 
 uint32_t codeOfErrno(int e)
 {
@@ -56,7 +55,7 @@ uint32_t codeOfErrno(int e)
     case ENOEXEC:
         return kBadExeFormat;
     case EWOULDBLOCK:
-        return kSharingViolation;
+        return err::kSharingViolation;
     default:
         return err::kAccessDenied;
     }
@@ -157,6 +156,8 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0)
             return codeOfErrno(rc);
+        // While it runs, its program can be neither replaced nor deleted.
+        files::noteRunning(long(pid), program);
         process = detail::newHandle();
         std::lock_guard<std::mutex> g(mutex_);
         children_[process] = Child {pid, false, 0};
@@ -363,8 +364,8 @@ public:
 
     void closeHandle(Handle handle) override
     {
-        if (!ProcessTable::instance().close(handle))
-            FileTable::instance().close(handle);
+        if (!ProcessTable::instance().close(handle) && FileTable::instance().close(handle))
+            files::forgetHeld(handle);
     }
 
     uint32_t createProcess(const std::wstring& application, const std::wstring& commandLine,
@@ -409,9 +410,9 @@ public:
         return uint32_t(dir.size());
     }
 
-    // Others may still read the file; the lock is advisory here (only cooperating processes,
-    // such as another openFileExclusiveRead, are kept from writing), unlike Windows' sharing
-    // mode.
+    // Others may still read the file. The lock keeps cooperating writers out, and the in-use
+    // record keeps the seam's own replacing move and delete from touching the file, in every
+    // process of the machine, as Windows' sharing mode does.
     uint32_t openFileExclusiveRead(const std::wstring& path, Handle& file) override
     {
         file = kInvalidHandle;
@@ -430,6 +431,7 @@ public:
             return codeOfErrno(e);
         }
         file = FileTable::instance().add(fd);
+        files::noteHeld(file, fd);
         return err::kSuccess;
     }
 

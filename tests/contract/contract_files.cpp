@@ -190,6 +190,22 @@ TEST(Trust, NameDifferingOnlyInCaseIsAnotherName)
     EXPECT_TRUE(equalNoCase(name, kPublisher)) << utf8(name);
 }
 
+// The name's length counts every character of the certificate's name, so a zero inside it is
+// no end: the utility compares over that whole length.
+TEST(Trust, NameWithAZeroInsideIsReportedWhole)
+{
+    std::wstring path = fixture().signedFile(SignedKind::ZeroInName);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(os().trust->verifyTrust(path, platform::kInvalidHandle), 0);
+    uint32_t step = 9;
+    const std::wstring name = signerName(path, step);
+    EXPECT_EQ(step, 0u);
+    const std::wstring expected =
+        std::wstring(kPublisher) + std::wstring(1, L'\0') + std::wstring(kZeroNameTail);
+    EXPECT_EQ(name, expected) << utf8(name) << " (" << name.size() << " characters)";
+    EXPECT_NE(name, kPublisher);
+}
+
 TEST(Trust, CheckReadsTheHeldFile)
 {
     for (auto kind : {SignedKind::Publisher, SignedKind::Tampered}) {

@@ -1,5 +1,6 @@
-// Replacing a file in place: the read-only attribute, new files that must not exist yet, and a
-// move that replaces a link instead of writing through it.
+// Replacing a file in place: the read-only attribute, new files that must not exist yet, a
+// move that replaces a link instead of writing through it, and files in use (held open without
+// delete sharing, or a running program), which refuse to be replaced or deleted.
 #include "support.h"
 
 #ifdef _WIN32
@@ -118,6 +119,80 @@ TEST(Replace, LinksAreNeitherOpenedNorFollowed)
     EXPECT_EQ(attributesOf(link) & file::kReparsePoint, 0u);
     EXPECT_EQ(contentOf(link), "new");
     EXPECT_EQ(contentOf(victim), "victim");
+}
+
+// A file in use answers with the sharing violation where an open handle does not share the
+// delete access that the step needs, and with access denied where the file may not go (a
+// running program's image, or the target of a replacing move while it is open). Wine answers
+// as Windows does.
+TEST(Replace, FileHeldOpenCannotBeReplacedOrDeletedUntilClosed)
+{
+    const std::wstring held = inScratch(uniqueName(L"held"));
+    const std::wstring source = inScratch(uniqueName(L"source"));
+    const std::wstring other = inScratch(uniqueName(L"other"));
+    put(held, "old");
+    put(source, "new");
+    Handle file = platform::kInvalidHandle;
+    ASSERT_EQ(os().processes->openFileExclusiveRead(held, file), 0u);
+
+    EXPECT_EQ(os().processes->replaceFile(source, held), err::kAccessDenied);
+    EXPECT_EQ(os().processes->deleteFile(held), err::kSharingViolation);
+    // Nor can it be moved away itself.
+    EXPECT_EQ(os().processes->replaceFile(held, other), err::kSharingViolation);
+    EXPECT_EQ(contentOf(held), "old");
+    EXPECT_EQ(contentOf(source), "new");
+
+    // A second reader is welcome.
+    Handle second = platform::kInvalidHandle;
+    EXPECT_EQ(os().processes->openFileExclusiveRead(held, second), 0u);
+    os().processes->closeHandle(second);
+
+    os().processes->closeHandle(file);
+    EXPECT_EQ(os().processes->replaceFile(source, held), 0u);
+    EXPECT_EQ(contentOf(held), "new");
+    EXPECT_EQ(os().processes->deleteFile(held), 0u);
+}
+
+TEST(Replace, RunningProgramCannotBeReplacedOrDeletedUntilItEnds)
+{
+    // A copy of the helper of its own, so that no other case meets it running.
+    const std::wstring program = inScratch(uniqueName(L"running") + L".exe");
+    const std::wstring source = inScratch(uniqueName(L"source"));
+    std::error_code ec;
+    std::filesystem::copy_file(fsPath(fixture().helperProgram()), fsPath(program), ec);
+    ASSERT_FALSE(ec) << ec.message();
+    const std::string original = contentOf(program);
+    put(source, "new");
+
+    const std::wstring ready = inScratch(uniqueName(L"ready"));
+    Handle child = platform::kNullHandle;
+    ASSERT_EQ(os().shell->execute(L"open", program,
+                                  L"hold-event " + quoteArg(uniqueName(L"BREVANE_CONTRACT_RUN")) +
+                                      L" " + quoteArg(ready),
+                                  child),
+              0u);
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(fsPath(ready)); }));
+
+    EXPECT_EQ(os().processes->replaceFile(source, program), err::kAccessDenied);
+    EXPECT_EQ(os().processes->deleteFile(program), err::kAccessDenied);
+    EXPECT_EQ(contentOf(program), original);
+
+    std::filesystem::remove(fsPath(ready));
+    ASSERT_EQ(os().processes->wait(child, 60000), platform::WaitResult::Signalled);
+    os().processes->closeHandle(child);
+    EXPECT_EQ(os().processes->replaceFile(source, program), 0u);
+    EXPECT_EQ(contentOf(program), "new");
+    EXPECT_EQ(os().processes->deleteFile(program), 0u);
+}
+
+TEST(Replace, ErrorCodesHaveTheSystemsTexts)
+{
+    for (uint32_t code :
+         {err::kFileNotFound, err::kAccessDenied, err::kSharingViolation, file::kExists}) {
+        const std::wstring text = os().os->errorMessage(code);
+        EXPECT_FALSE(text.empty()) << code;
+        EXPECT_FALSE(text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ') << code;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@ enum class SignedKind {
     Tampered, // signed by the expected publisher, then one byte changed
     OtherPublisher, // signed by "Other Publisher Ltd"
     CaseDiffers, // signed by kPublisher in other letter case
+    ZeroInName, // signed by kPublisher, a zero character and kZeroNameTail
 };
 
 enum class VersionKind {
@@ -23,6 +24,7 @@ enum class VersionKind {
 
 // The publisher name the fixtures sign with; the suite compares signer names against it.
 inline const wchar_t* const kPublisher = L"Brevane Test Publisher";
+inline const wchar_t* const kZeroNameTail = L"Evil Corp";
 
 class Fixture
 {

@@ -124,6 +124,11 @@ public:
             ok = ok && sc::signFile(path, upper, "1.0.0.0");
             break;
         }
+        case SignedKind::ZeroInName:
+            ok = ok &&
+                sc::signFile(path, publisher + std::string(1, '\0') + sc::toUtf8(kZeroNameTail),
+                             "1.0.0.0");
+            break;
         }
         std::wstring w = ok ? sc::fromUtf8(path) : std::wstring();
         signed_[kind] = w;

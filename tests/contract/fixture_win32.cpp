@@ -158,6 +158,8 @@ public:
             return data_ + L"\\signed_other.exe";
         case SignedKind::CaseDiffers:
             return data_ + L"\\signed_case.exe";
+        case SignedKind::ZeroInName:
+            return data_ + L"\\signed_zero.exe";
         }
         return {};
     }

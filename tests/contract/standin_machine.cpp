@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -232,6 +233,58 @@ TEST_F(Machine, ConcurrentWritersLoseNothing)
     EXPECT_EQ(sc::services().size(), 101u);
     for (const auto& s : sc::services())
         sc::removeService(s.name);
+}
+
+// A file held open through the seam stays in use for every process of the machine, until the
+// process that holds it ends, even without closing it.
+TEST_F(Machine, FileHeldByAnotherProcessIsInUseUntilThatProcessEnds)
+{
+    const std::string held = scratch("held-elsewhere.bin");
+    const std::string source = scratch("held-elsewhere.new");
+    std::ofstream(held) << "old";
+    std::ofstream(source) << "new";
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        ::close(go[1]);
+        Handle file = platform::kInvalidHandle;
+        const char ok = os().processes->openFileExclusiveRead(sc::fromUtf8(held), file) == 0;
+        (void)!::write(ready[1], &ok, 1);
+        char ignored;
+        (void)!::read(go[0], &ignored, 1);
+        ::_exit(0); // without closing the handle
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(os().processes->deleteFile(sc::fromUtf8(held)), platform::err::kSharingViolation);
+    EXPECT_EQ(os().processes->replaceFile(sc::fromUtf8(source), sc::fromUtf8(held)),
+              platform::err::kAccessDenied);
+
+    ::close(go[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(ready[0]);
+    EXPECT_EQ(os().processes->replaceFile(sc::fromUtf8(source), sc::fromUtf8(held)), 0u);
+    EXPECT_EQ(os().processes->deleteFile(sc::fromUtf8(held)), 0u);
+}
+
+// The texts of the codes a failing file step answers, as Windows words them.
+TEST_F(Machine, ErrorTextsAreWindowsOwn)
+{
+    EXPECT_EQ(os().os->errorMessage(platform::err::kAccessDenied), L"Access is denied.");
+    EXPECT_EQ(os().os->errorMessage(platform::err::kSharingViolation),
+              L"The process cannot access the file because it is being used by another "
+              L"process.");
+    EXPECT_EQ(os().os->errorMessage(platform::err::kFileNotFound),
+              L"The system cannot find the file specified.");
+    EXPECT_EQ(os().os->errorMessage(0xDEADu), L"");
 }
 
 // ---------------------------------------------------------------- signing tool

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -572,6 +573,24 @@ private slots:
         QVERIFY(hasTarvoService());
     }
 
+    // A certificate name may hold a zero: the genuine publisher's name, a zero and more is
+    // another publisher's name.
+    void signerNameWithAZeroIsAnotherName()
+    {
+        LogCapture log;
+        const QString zeroName = genuinePublisher() + QChar(0) + QStringLiteral(" Evil Corp");
+        // A development build, so that no update replaces it.
+        QVERIFY(installDaemonVariant(daemonFile(), zeroName, QStringLiteral("9.9-dev")));
+        TarvoManager manager;
+        QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SIGNATURE_FAILED);
+        QVERIFY(launchParameters(QStringLiteral("/tarvo.exe")).isEmpty());
+        QVERIFY(
+            log.contains(QtCriticalMsg, QStringLiteral("tarvo signature verification failed:")));
+
+        QVERIFY(installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("9.9-dev")));
+        QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SUCCESS);
+    }
+
     void installedResolverId_data()
     {
         QTest::addColumn<QString>("commandLine");
@@ -656,6 +675,72 @@ private slots:
         QCOMPARE(leftInAppFolder(), QStringList {QStringLiteral("tarvo.exe")});
     }
 
+    // A daemon in use cannot be replaced: neither while its service process runs it nor while
+    // another process holds it open. The elevated update run fails, the start ends with 4, the
+    // log names the system's reason, and the installed copy stays as it was.
+    void daemonInUseCannotBeReplaced_data()
+    {
+        QTest::addColumn<bool>("running"); // else held open through the seam
+        QTest::newRow("its service runs it") << true;
+        QTest::newRow("held open") << false;
+    }
+
+    void daemonInUseCannotBeReplaced()
+    {
+        QFETCH(bool, running);
+        QVERIFY(installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("1.0.0.0")));
+        const QByteArray variant = sha1Of(daemonFile());
+        const std::wstring daemon = daemonFile().toStdWString();
+
+        platform::Handle user = platform::kInvalidHandle;
+        if (running) {
+            // The service's process, a real process of the installed copy.
+            putTarvoService(QStringLiteral("\"%1\" run --vn=abc").arg(daemonFile()));
+            QCOMPARE(platform::current().shell->execute(L"open", daemon, L"run --vn=abc", user),
+                     0u);
+            QVERIFY(platform::isValid(user));
+        } else {
+            QCOMPARE(platform::current().processes->openFileExclusiveRead(daemon, user), 0u);
+        }
+        auto release = [&] {
+            if (!platform::isValid(user))
+                return;
+            if (running) {
+                removeTarvoService();
+                QCOMPARE(platform::current().processes->wait(user, 60000),
+                         platform::WaitResult::Signalled);
+            }
+            platform::current().processes->closeHandle(user);
+            user = platform::kInvalidHandle;
+        };
+        auto guard = qScopeGuard(release);
+
+        // End to end: the start's elevated update run fails.
+        TarvoManager manager;
+        QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_EXTRACT_FAILED);
+        QCOMPARE(countOf(journal(QStringLiteral("launch runas")), QStringLiteral("--update-tarvo")),
+                 1);
+        QVERIFY(launchParameters(QStringLiteral("/tarvo.exe"))
+                    .filter(QStringLiteral("start"))
+                    .isEmpty());
+        QCOMPARE(sha1Of(daemonFile()), variant);
+
+        // The update step itself, with its log.
+        LogCapture log;
+        QCOMPARE(TarvoManager().update(), int(VN_EXTRACT_FAILED));
+        QVERIFY2(log.contains(QtCriticalMsg,
+                              QStringLiteral("failed to remove existing tarvo utility: "
+                                             "\"Access is denied.\" 5")),
+                 qPrintable(log.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(sha1Of(daemonFile()), variant);
+        QCOMPARE(leftInAppFolder(), QStringList {QStringLiteral("tarvo.exe")});
+
+        // Once it is no longer in use, it is replaced.
+        release();
+        QCOMPARE(TarvoManager().update(), 0);
+        QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
+    }
+
     // A link planted at the installed copy's place is replaced itself; the file it pointed to
     // is never written.
     void updateReplacesALinkNotItsTarget()
@@ -681,7 +766,10 @@ private slots:
         LogCapture log;
         TarvoManager manager;
         QCOMPARE(manager.update(), int(VN_EXTRACT_FAILED));
-        QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("tarvo extraction failed")));
+        // With the system's text for the code, not the bare number.
+        QVERIFY(log.contains(QtCriticalMsg,
+                             QStringLiteral("failed to remove existing tarvo utility: "
+                                            "\"Access is denied.\" 5")));
         QCOMPARE(leftInAppFolder(), QStringList {QStringLiteral("tarvo.exe")});
         QVERIFY(QFileInfo(daemonFile()).isDir());
         QVERIFY(QDir(appDirPath()).rmdir(kTarvoFileName));

@@ -115,6 +115,26 @@ void TestLegacyRestore::restore_data()
         << "192.0.2.1" << kChangedIpv6 << true
         << QStringList {"execNetsh: \"%SYS%\\\\netsh.exe interface ipv4 set dns "
                         "\\\"Ethernet 2 (USB)\\\" static 192.0.2.1\""};
+    // netsh splits its command line by the Windows rules: backslashes before the closing
+    // quotation mark come doubled, or an odd number of them would escape it; others stay.
+    QTest::newRow("name ending in one backslash")
+        << "one backslash" << true << QStringList {setDns(v4, "Ethernet\\", "192.0.2.1")}
+        << "192.0.2.1" << kChangedIpv6 << true
+        << QStringList {"execNetsh: \"%SYS%\\\\netsh.exe interface ipv4 set dns "
+                        "\\\"Ethernet\\\\\\\\\\\" static 192.0.2.1\""};
+    QTest::newRow("name ending in two backslashes")
+        << "two backslashes" << true << QStringList {setDns(v4, "Ethernet\\\\", "192.0.2.1")}
+        << "192.0.2.1" << kChangedIpv6 << true << QStringList();
+    QTest::newRow("name ending in three backslashes")
+        << "three backslashes" << true << QStringList {setDns(v4, "Ethernet\\\\\\", "192.0.2.1")}
+        << "192.0.2.1" << kChangedIpv6 << true << QStringList();
+    QTest::newRow("backslashes inside the name stay single")
+        << "inner backslashes" << true
+        << QStringList {setDns(v4, "VPN\\Office \\\\ 2\\", "192.0.2.1"),
+                        addDns(v4, "VPN\\Office \\\\ 2\\", "192.0.2.2")}
+        << "192.0.2.1,192.0.2.2" << kChangedIpv6 << true
+        << QStringList {"execNetsh: \"%SYS%\\\\netsh.exe interface ipv4 set dns "
+                        "\\\"VPN\\\\Office \\\\\\\\ 2\\\\\\\\\\\" static 192.0.2.1\""};
     QTest::newRow("saved name without terminating zero")
         << "no zero" << true << QStringList {setDns(v4, eth, "192.0.2.1")} << "192.0.2.1"
         << kChangedIpv6 << true << QStringList();
@@ -168,6 +188,14 @@ void TestLegacyRestore::restore()
         a.unicast = QStringList {QStringLiteral("2001:db8::10")};
     else if (scenario == QLatin1String("blanks"))
         savedName = a.friendlyName = QStringLiteral("Ethernet 2 (USB)");
+    else if (scenario == QLatin1String("one backslash"))
+        savedName = a.friendlyName = QStringLiteral("Ethernet\\");
+    else if (scenario == QLatin1String("two backslashes"))
+        savedName = a.friendlyName = QStringLiteral("Ethernet\\\\");
+    else if (scenario == QLatin1String("three backslashes"))
+        savedName = a.friendlyName = QStringLiteral("Ethernet\\\\\\");
+    else if (scenario == QLatin1String("inner backslashes"))
+        savedName = a.friendlyName = QStringLiteral("VPN\\Office \\\\ 2\\");
     else if (scenario == QLatin1String("quote"))
         savedName = a.friendlyName = QStringLiteral("Ethernet\" static 192.0.2.66 \"");
     putAdapters({a});
@@ -202,6 +230,9 @@ void TestLegacyRestore::restore()
         putSavedServer(0, QStringLiteral("192.0.2.3"), false, 0);
         if (scenario.endsWith(QLatin1String("ipv6")))
             putSavedServer(1, QStringLiteral("2001:db8::53"), true, 0);
+    } else if (scenario == QLatin1String("inner backslashes")) {
+        putSavedServer(0, QStringLiteral("192.0.2.1"), true, 0);
+        putSavedServer(0, QStringLiteral("192.0.2.2"), false, 0);
     } else if (scenario == QLatin1String("hostile second")) {
         putSavedServer(0, QStringLiteral("192.0.2.1"), true, 0);
         putSavedServer(0, QStringLiteral("192.0.2.9 & x"), false, 0);

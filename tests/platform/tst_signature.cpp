@@ -72,7 +72,8 @@ public:
         if (!buffer)
             return lengthAnswer ? lengthAnswer : full;
         const uint32_t n = std::min(chars, full);
-        std::wmemcpy(buffer, name.c_str(), n - 1);
+        // The whole name, a zero inside included, as the call copies it.
+        std::wmemcpy(buffer, name.data(), n - 1);
         buffer[n - 1] = L'\0';
         return copyAnswer ? copyAnswer : n;
     }
@@ -139,6 +140,8 @@ void TestSignature::steps_data()
     QTest::newRow("publisher in other case") << "case" << false << "" << all;
     QTest::newRow("publisher with a trailing character") << "longer" << false << "" << all;
     QTest::newRow("publisher without its last character") << "shorter" << false << "" << all;
+    QTest::newRow("publisher, a zero and more") << "zero" << false << "" << all;
+    QTest::newRow("publisher and a zero") << "zero at the end" << false << "" << all;
 }
 
 void TestSignature::steps()
@@ -175,6 +178,10 @@ void TestSignature::steps()
         trust.name = kPublisher + L".";
     else if (fault == QLatin1String("shorter"))
         trust.name = kPublisher.substr(0, kPublisher.size() - 1);
+    else if (fault == QLatin1String("zero"))
+        trust.name = kPublisher + std::wstring(1, L'\0') + L" Ltd";
+    else if (fault == QLatin1String("zero at the end"))
+        trust.name = kPublisher + std::wstring(1, L'\0');
 
     platform::Platform fakes;
     fakes.trust = &trust;

@@ -2,6 +2,8 @@
 #include "legacyappsupport.h"
 #include "net/ipliteral.h"
 
+#include <platform/text.h>
+
 #include <QDebug>
 
 #include <algorithm>
@@ -141,7 +143,10 @@ bool changeDnsServers(int family, const NetworkInterface& networkInterface,
         return false;
     }
 
-    const std::wstring quotedName = L"\"" + networkInterface.friendlyName + L"\"";
+    // Between quotation marks by the Windows argument rules: backslashes that end the name are
+    // doubled, or the last one would escape the closing mark and join the rest of the line to
+    // the name. (A quotation mark in the name was refused before.)
+    const std::wstring quotedName = platform::quoteArgumentAlways(networkInterface.friendlyName);
     if (acceptedServer(servers[0], family))
         execNetsh(L"interface " + familyWord + L" set dns " + quotedName + L" static " +
                   servers[0]);

@@ -106,6 +106,7 @@ class Win32OsInfo final : public OsInfo
 {
 public:
     bool rtlGetVersion(OsVersionInfo& info) override;
+    std::wstring errorMessage(uint32_t code) override;
 };
 
 class Win32Trust final : public Trust

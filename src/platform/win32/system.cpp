@@ -101,4 +101,18 @@ bool Win32OsInfo::rtlGetVersion(OsVersionInfo& info)
     return true;
 }
 
+std::wstring Win32OsInfo::errorMessage(uint32_t code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = n && buffer ? std::wstring(buffer, n) : std::wstring();
+    if (buffer)
+        LocalFree(buffer);
+    while (!text.empty() && std::iswspace(wint_t(text.back())))
+        text.pop_back();
+    return text;
+}
+
 } // namespace platform::win32

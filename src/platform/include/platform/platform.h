@@ -32,6 +32,7 @@ constexpr uint32_t kFileNotFound = 2;
 constexpr uint32_t kPathNotFound = 3;
 constexpr uint32_t kAccessDenied = 5;
 constexpr uint32_t kInvalidHandle = 6;
+constexpr uint32_t kSharingViolation = 32;
 constexpr uint32_t kInvalidParameter = 87;
 constexpr uint32_t kBufferOverflow = 111;
 constexpr uint32_t kInsufficientBuffer = 122;
@@ -254,6 +255,10 @@ public:
     virtual ~OsInfo() = default;
     // RtlGetVersion from ntdll; false when that function cannot be found.
     virtual bool rtlGetVersion(OsVersionInfo& info) = 0;
+    // FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS) of a Windows
+    // error code in the user's language, without its trailing line break; empty when the
+    // system has no text for the code.
+    virtual std::wstring errorMessage(uint32_t code) = 0;
 };
 
 // ---------------------------------------------------------------- Authenticode

@@ -7,7 +7,9 @@
 namespace platform {
 
 // Wide text (UTF-16 where wchar_t has 16 bits, UTF-32 otherwise) to UTF-8 and back. Unpaired
-// surrogates and malformed UTF-8 sequences become U+FFFD.
+// surrogates and values above U+10FFFF become U+FFFD. In UTF-8, each maximal subsequence that
+// is not well formed (an overlong form, an encoded surrogate, a value above U+10FFFF, a stray
+// continuation byte, a sequence cut short) becomes one U+FFFD, as Unicode recommends.
 std::string toUtf8(const std::wstring& text);
 std::wstring fromUtf8(const std::string& text);
 
@@ -16,5 +18,8 @@ std::wstring fromUtf8(const std::string& text);
 // QChar::isSpace accepts) and without a quotation mark is returned as it is; the empty argument
 // becomes "".
 std::wstring quoteArgument(const std::wstring& argument);
+// The same quoting, always between quotation marks (for a place that must be quoted, such as a
+// name on netsh's command line).
+std::wstring quoteArgumentAlways(const std::wstring& argument);
 
 } // namespace platform
