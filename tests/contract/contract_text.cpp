@@ -54,8 +54,10 @@ TEST(Text, FromUtf8ReplacesEachMaximalIllFormedSubsequence)
     const std::u16string r = u"\uFFFD";
     const FromUtf8Row rows[] = {
         {"ASCII", "a/b", u"a/b"},
-        {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"\u00E9\u20AC\U0001F600"},
-        {"the edges of the ranges", "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF",
+        {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+         u"\u00E9\u20AC\U0001F600"},
+        {"the edges of the ranges",
+         "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF",
          u"\u0080\u07FF\u0800\uD7FF\uE000\U0010FFFF"},
         {"overlong slash C0 AF", "\xC0\xAF", r + r},
         {"overlong C1 BF", "\xC1\xBF", r + r},
@@ -66,11 +68,17 @@ TEST(Text, FromUtf8ReplacesEachMaximalIllFormedSubsequence)
         {"above U+10FFFF F4 90 80 80", "\xF4\x90\x80\x80", r + r + r + r},
         {"lead byte F5", "\xF5\x80\x80\x80", r + r + r + r},
         {"lead bytes FE FF", "\xFE\xFF", r + r},
-        {"stray continuation bytes", "a\x80\xBF" "b", u"a" + r + r + u"b"},
+        {"stray continuation bytes",
+         "a\x80\xBF"
+         "b",
+         u"a" + r + r + u"b"},
         {"two bytes cut by the end", "a\xC3", u"a" + r},
         {"three bytes cut by the end", "a\xE2\x82", u"a" + r},
         {"four bytes cut by the end", "a\xF0\x9F\x98", u"a" + r},
-        {"cut by an ASCII byte", "\xE2\x82" "a", r + u"a"},
+        {"cut by an ASCII byte",
+         "\xE2\x82"
+         "a",
+         r + u"a"},
         {"cut by a new lead byte", "\xF0\x9F\xC3\xA9", r + u"\u00E9"},
         {"cut twice", "\xE2\x82\xE2\x82", r + r},
         {"zero byte inside", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
@@ -95,10 +103,17 @@ TEST(Text, ToUtf8WritesNoSurrogateOrOutOfRangeValue)
     const std::string r = "\xEF\xBF\xBD";
     const ToUtf8Row rows[] = {
         {"ASCII", u"a/b", "a/b"},
-        {"two, three and four bytes", u"\u00E9\u20AC\U0001F600", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"two, three and four bytes", u"\u00E9\u20AC\U0001F600",
+         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
         {"highest value", u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
-        {"lone high surrogate", u"a\xD800" "b", "a" + r + "b"},
-        {"lone low surrogate", u"a\xDC00" "b", "a" + r + "b"},
+        {"lone high surrogate",
+         u"a\xD800"
+         "b",
+         "a" + r + "b"},
+        {"lone low surrogate",
+         u"a\xDC00"
+         "b",
+         "a" + r + "b"},
         {"high surrogate at the end", u"a\xDBFF", "a" + r},
         {"two high surrogates, then a pair", u"\xD800\xD83D\xDE00", r + "\xF0\x9F\x98\x80"},
         {"low before high", u"\xDE00\xD83D", r + r},
