@@ -307,7 +307,8 @@ void ProcessTest::updateOnlyMode()
     QByteArray offending;
     QVERIFY2(allLogLines(result.err, offending), offending.constData());
     if (blocked)
-        QVERIFY2(result.err.contains("tarvo extraction failed"), result.err.constData());
+        QVERIFY2(result.err.contains("failed to remove existing tarvo utility:"),
+                 result.err.constData());
     QCOMPARE(QFileInfo(daemon).isFile(), !blocked);
     if (!blocked)
         QVERIFY(QFileInfo(daemon).size() > 0);

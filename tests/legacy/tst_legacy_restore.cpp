@@ -126,8 +126,9 @@ void TestLegacyRestore::restore_data()
         << "two backslashes" << true << QStringList {setDns(v4, "Ethernet\\\\", "192.0.2.1")}
         << "192.0.2.1" << kChangedIpv6 << true << QStringList();
     QTest::newRow("name ending in three backslashes")
-        << "three backslashes" << true << QStringList {setDns(v4, "Ethernet\\\\\\", "192.0.2.1")}
-        << "192.0.2.1" << kChangedIpv6 << true << QStringList();
+        << "backslash times three" << true
+        << QStringList {setDns(v4, "Ethernet\\\\\\", "192.0.2.1")} << "192.0.2.1" << kChangedIpv6
+        << true << QStringList();
     QTest::newRow("backslashes inside the name stay single")
         << "inner backslashes" << true
         << QStringList {setDns(v4, "VPN\\Office \\\\ 2\\", "192.0.2.1"),
@@ -192,7 +193,7 @@ void TestLegacyRestore::restore()
         savedName = a.friendlyName = QStringLiteral("Ethernet\\");
     else if (scenario == QLatin1String("two backslashes"))
         savedName = a.friendlyName = QStringLiteral("Ethernet\\\\");
-    else if (scenario == QLatin1String("three backslashes"))
+    else if (scenario == QLatin1String("backslash times three"))
         savedName = a.friendlyName = QStringLiteral("Ethernet\\\\\\");
     else if (scenario == QLatin1String("inner backslashes"))
         savedName = a.friendlyName = QStringLiteral("VPN\\Office \\\\ 2\\");
