@@ -1,14 +1,15 @@
-// The time from "View log" until the log window shows the text of a 1 MB and a 10 MB log: the
-// main window's loader creates the log window, the Engine reads the log on the pool, the text
-// goes into the text area and the window swaps the frame that shows it. Printed, with the
-// moment the text was in the text area (QML's handler of logContents runs before the C++
-// connections, so that moment includes the text area's layout). Offscreen platform unless
+// The time from "View log" until the log window shows the text of a 1 MB and a 10 MB log, with
+// Word Wrap on and off: the main window's loader creates the log window, the Engine reads the log
+// on the pool, the text goes into the text area and the window swaps the frame that shows it.
+// Printed, with the moment the text was in the text area (QML's handler of logContents runs before
+// the C++ connections, so that moment includes the text area's layout). Offscreen platform unless
 // QT_QPA_PLATFORM says otherwise; run through scripts/isolated.sh:
 //   bash scripts/isolated.sh build/bench/log/bench_log_window [rounds]
 #include "engine.h"
 #include "loggen.h"
 #include "logger.h"
 #include "serviceendpoints.h"
+#include "settingsstore.h"
 #include "testmain.h"
 #include "utilities.h"
 
@@ -19,6 +20,7 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTimer>
 #include <QtQml/qqml.h>
 
@@ -118,18 +120,25 @@ int main(int argc, char** argv)
         const qsizetype characters = tarvo::Engine::readLogFile(logFilePath, false).size();
         std::printf("  (read alone %.2f s, %lld chars)\n", double(readTimer.nsecsElapsed()) / 1e9,
                     (long long)characters);
-        std::vector<double> shown, arrived;
-        for (int round = 0; round < rounds; ++round) {
-            const Timing t = openLogWindow(mainWindow, &engine);
-            shown.push_back(t.shown);
-            arrived.push_back(t.textSet);
+        // The window reads its wrap mode from the settings file when it is created.
+        for (const int wrapMode : {1, 0}) {
+            {
+                QSettings settings(tarvo::SettingsStore::filePath(), QSettings::IniFormat);
+                settings.setValue(QStringLiteral("LogWindow/wrapMode"), wrapMode);
+            }
+            std::vector<double> shown, arrived;
+            for (int round = 0; round < rounds; ++round) {
+                const Timing t = openLogWindow(mainWindow, &engine);
+                shown.push_back(t.shown);
+                arrived.push_back(t.textSet);
+            }
+            std::sort(shown.begin(), shown.end());
+            std::sort(arrived.begin(), arrived.end());
+            std::printf("%2d MB log, Word Wrap %-3s: shown after %.2f s (median of %d; min %.2f, "
+                        "max %.2f), text set after %.2f s\n",
+                        megabytes, wrapMode ? "on" : "off", shown[shown.size() / 2], rounds,
+                        shown.front(), shown.back(), arrived[arrived.size() / 2]);
         }
-        std::sort(shown.begin(), shown.end());
-        std::sort(arrived.begin(), arrived.end());
-        std::printf("%2d MB log: shown after %.2f s (median of %d; min %.2f, max %.2f), text "
-                    "set after %.2f s\n",
-                    megabytes, shown[shown.size() / 2], rounds, shown.front(), shown.back(),
-                    arrived[arrived.size() / 2]);
     }
     return 0;
 }

@@ -7,7 +7,8 @@
 //     through the window (click into the field, type the resolver ID, click "Configure"; then
 //     click "Disable Brevane"), from the click to 500 ms after the next screen is shown; every
 //     stall over 16 ms is listed with its phase;
-//   - the daemon comparison that the restore screen makes on the GUI thread, per MB;
+//   - the daemon comparison that the restore screen makes on the GUI thread, per MB, as the
+//     utility makes it (digests kept from the start task) and with both files hashed anew;
 //   - peak resident memory at ConfigureDnsScreen and at the end.
 // The service is HTTPS on loopback with a certificate authority made for the run; the children
 // trust it through Qt's default TLS configuration (a benchmark's own set-up, not the utility's).
@@ -18,6 +19,7 @@
 #include "commandlineoptions.h"
 #include "constants.h"
 #include "engine.h"
+#include "filedigests.h"
 #include "logger.h"
 #include "serviceendpoints.h"
 #include "standinserver.h"
@@ -341,6 +343,18 @@ int child(int argc, char** argv)
         hashes.push_back(msSince(t));
     }
     std::sort(hashes.begin(), hashes.end());
+    // The same comparison without kept digests (a copy that changed since): both files hashed.
+    const QString installedPath = tarvo::appDirPath() + QLatin1Char('/') + tarvo::kTarvoFileName;
+    std::vector<double> uncached;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (tarvo::hashFile(installedPath).isEmpty() ||
+            tarvo::hashFile(tarvo::kTarvoResourcePath).isEmpty())
+            return fail("the daemon copies do not hash");
+        uncached.push_back(msSince(t));
+    }
+    std::sort(uncached.begin(), uncached.end());
 
     // A restore through the window.
     QQuickItem* disable = window.button(QStringLiteral("Disable Brevane"));
@@ -385,6 +399,7 @@ int child(int argc, char** argv)
                            'f', 2));
     say("hash " + QByteArray::number(hashes[hashes.size() / 2], 'f', 2) + ' ' +
         QByteArray::number(installedBytes + carriedBytes));
+    say("hash-uncached " + QByteArray::number(uncached[uncached.size() / 2], 'f', 2));
     say("stalls" + monitor.over(kFrameBudgetMs));
     say("peak " + QByteArray::number(peakResidentKilobytes()));
     say("platform " + QGuiApplication::platformName().toLatin1());
@@ -559,6 +574,9 @@ int parent(int argc, char** argv)
         values["hashMs"].push_back(hashMs);
         values["hashPerMb"].push_back(hashMb > 0 ? hashMs / hashMb : 0);
         values["hashMb"].push_back(hashMb);
+        const double uncachedMs = fields["hash-uncached"].value(0).toDouble();
+        values["uncachedMs"].push_back(uncachedMs);
+        values["uncachedPerMb"].push_back(hashMb > 0 ? uncachedMs / hashMb : 0);
         values["peak"].push_back(fields["peak"].value(0).toDouble());
         values["createRestore"].push_back(fields["create-RestoreDnsScreen"].value(0).toDouble());
         values["createConfigure"].push_back(
@@ -587,8 +605,10 @@ int parent(int argc, char** argv)
     row("  longest GUI-thread stall", "configureStall", "ms");
     row("restore through the window (click to next screen)", "restoreMs", "ms");
     row("  longest GUI-thread stall", "restoreStall", "ms");
-    row("daemon comparison on the restore screen", "hashMs", "ms");
-    row("  per MB hashed (installed + carried copy)", "hashPerMb", "ms/MB");
+    row("daemon comparison, restore screen (kept digests)", "hashMs", "ms");
+    row("  per MB of installed + carried copy", "hashPerMb", "ms/MB");
+    row("the same comparison without kept digests", "uncachedMs", "ms");
+    row("  per MB hashed (installed + carried copy)", "uncachedPerMb", "ms/MB");
     row("creating RestoreDnsScreen (no comparison)", "createRestore", "ms");
     row("creating ConfigureDnsScreen", "createConfigure", "ms");
     row("peak RSS at the end", "peak", "KiB");

@@ -3,13 +3,13 @@
 #include "commandlineoptions.h"
 #include "constants.h"
 #include "executablesignature.h"
+#include "filedigests.h"
 #include "servicecommandline.h"
 #include "servicecontrol.h"
 #include "settingsstore.h"
 #include "utilities.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -60,28 +60,6 @@ bool isWellFormedPin(const QString& pin)
 QString systemErrorText(uint32_t code)
 {
     return QString::fromStdWString(platform::current().os->errorMessage(code));
-}
-
-QByteArray hashFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "hashFile - failed to open" << path << "for reading:" << file.errorString();
-        return {};
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    QByteArray chunk;
-    for (;;) {
-        chunk = file.read(kHashChunk);
-        if (chunk.isEmpty())
-            break;
-        hash.addData(chunk);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        qWarning() << "hashFile - failed to read" << path << ":" << file.errorString();
-        return {};
-    }
-    return hash.result();
 }
 
 // Holds a file open for reading with read sharing only, so it cannot be written, replaced or
@@ -187,6 +165,10 @@ VN_ERROR_CODE TarvoManager::start(const QString& resolverId, const QString& clie
         HeldFile held(path);
         if (!held.isHeld() || !verifySignature(path, held.handle))
             return VN_SIGNATURE_FAILED;
+        // Hashed here, on the pool thread and while the file is held, so that the restore
+        // screen's comparison on the GUI thread finds both digests kept.
+        digests.digest(path);
+        digests.digest(kTarvoResourcePath);
 
         QString vn = kVnOption + resolverId;
         if (!name.isEmpty())
@@ -391,7 +373,7 @@ bool TarvoManager::isUpdateNeeded(const QString& path)
     QString version;
     if (isDevBuild(path, version))
         return false;
-    return hashFile(path) != hashFile(kTarvoResourcePath);
+    return digests.digest(path) != digests.digest(kTarvoResourcePath);
 }
 
 bool TarvoManager::isDevBuild(const QString& path, QString& version)
@@ -502,7 +484,7 @@ bool TarvoManager::isTarvoDevBuildInstalled()
     if (path.isEmpty())
         return false;
     QString version;
-    if (!isDevBuild(path, version) || hashFile(path) == hashFile(kTarvoResourcePath))
+    if (!isDevBuild(path, version) || digests.digest(path) == digests.digest(kTarvoResourcePath))
         return false;
     qWarning() << "Installed tarvo is a dev build and will not be upgraded:" << version << path;
     return true;

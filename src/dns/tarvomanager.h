@@ -10,6 +10,7 @@
 
 #include <platform/platform.h>
 
+#include "filedigests.h"
 #include "vnerror.h"
 
 class QFile;
@@ -57,6 +58,9 @@ private:
 
     // Set once the installed copy has been extracted or compared in this run.
     bool updateCheckDone = false;
+    // Digests of the installed and the carried copy, shared by the start task and the GUI
+    // thread's questions.
+    FileDigests digests;
 };
 
 } // namespace tarvo

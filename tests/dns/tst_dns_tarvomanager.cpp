@@ -23,7 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 using namespace tarvo;
 using namespace tarvo::testsupport;
@@ -57,6 +59,48 @@ int countOf(const QStringList& lines, const QString& part)
     for (const QString& line : lines)
         n += line.contains(part) ? 1 : 0;
     return n;
+}
+
+// How the installed copy changes after the start task and the first questions have seen it.
+enum class Change { None, SameSizeLater, SameSizeMicrosecondLater, LongerSameTime, Removed };
+
+// Applies `change` to the file at `path`, setting its modification time through the standard
+// library so that it keeps the file system's full resolution.
+bool applyChange(const QString& path, Change change)
+{
+    const std::filesystem::path native(path.toStdWString());
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(native, error);
+    if (error)
+        return false;
+    if (change == Change::None)
+        return true;
+    if (change == Change::Removed)
+        return QFile::remove(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    if (change == Change::LongerSameTime) {
+        if (!file.seek(file.size()) || file.write("x", 1) != 1)
+            return false;
+    } else {
+        // One byte in the middle, so the size stays what it was.
+        const qint64 middle = file.size() / 2;
+        char byte = 0;
+        if (!file.seek(middle) || !file.getChar(&byte) || !file.seek(middle) ||
+            !file.putChar(char(byte ^ 0x5a)))
+            return false;
+    }
+    file.close();
+
+    auto later = modified;
+    if (change == Change::SameSizeLater)
+        later += std::chrono::seconds(1);
+    else if (change == Change::SameSizeMicrosecondLater)
+        later += std::chrono::microseconds(1);
+    std::filesystem::last_write_time(native, later, error);
+    return !error && std::filesystem::last_write_time(native) == later;
 }
 
 // Every file answers this ProductVersion (a file version resource as Windows lays it out).
@@ -256,6 +300,58 @@ private slots:
                 installDaemonVariant(daemonFile(), genuinePublisher(), QStringLiteral("1.0.0.1")));
         QCOMPARE(manager.isTarvoUpdateAvailable(), !identical);
         QVERIFY(!manager.isTarvoDevBuildInstalled());
+    }
+
+    // The questions reuse the digests that the start task computed, but only for a file that
+    // did not change since; every change must still reach the answer.
+    void updateQuestionsSeeEveryChange_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("devBuild");
+        QTest::addColumn<bool>("updateAvailable");
+        QTest::addColumn<bool>("devBuildInstalled");
+        const struct
+        {
+            const char* name;
+            Change change;
+            bool differs;
+        } changes[] = {
+            {"unchanged", Change::None, false},
+            {"other bytes, same size, a second later", Change::SameSizeLater, true},
+            {"other bytes, same size, a microsecond later", Change::SameSizeMicrosecondLater, true},
+            {"one byte longer, same time", Change::LongerSameTime, true},
+            {"removed", Change::Removed, true},
+        };
+        for (const auto& c : changes) {
+            QTest::addRow("release, %s", c.name) << c.change << false << c.differs << false;
+            // A removed copy is no development build: it answers as a differing release.
+            const bool removed = c.change == Change::Removed;
+            QTest::addRow("dev build, %s", c.name)
+                << c.change << true << (c.differs && removed) << (c.differs && !removed);
+        }
+    }
+    void updateQuestionsSeeEveryChange()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, devBuild);
+        QFETCH(bool, updateAvailable);
+        QFETCH(bool, devBuildInstalled);
+
+        QVERIFY(installDaemonCopy(daemonFile()));
+        TarvoManager manager;
+        QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SUCCESS);
+
+        FixedVersion dev(u"3.0-rc1");
+        platform::Platform p;
+        p.fileVersion = &dev;
+        if (devBuild)
+            platform::setCurrent(p);
+        QVERIFY(!manager.isTarvoUpdateAvailable());
+        QVERIFY(!manager.isTarvoDevBuildInstalled());
+
+        QVERIFY(applyChange(daemonFile(), change));
+        QCOMPARE(manager.isTarvoUpdateAvailable(), updateAvailable);
+        QCOMPARE(manager.isTarvoDevBuildInstalled(), devBuildInstalled);
     }
 
     void noServiceMeansNoUpdateQuestions()
