@@ -20,6 +20,8 @@ TestCase {
             window.restoreAppFromTray()
         }
         tryVerify(function () { return window.visible }, 5000, "the window is not shown")
+        // A window shown again from the tray takes clicks only once it is mapped again.
+        tryVerify(function () { return Harness.windowExposed() }, 5000, "the window is not exposed")
         return window
     }
 

@@ -293,6 +293,11 @@ bool UiHarness::windowMoving() const
     return testsupport::windowMoving(window);
 }
 
+bool UiHarness::windowExposed() const
+{
+    return window && window->isExposed();
+}
+
 bool UiHarness::waitUntilIdle(const QString& heldPath) const
 {
     return !engine || testsupport::waitUntilIdle(engine.get(), 30000, heldPath);

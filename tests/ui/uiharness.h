@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE bool stackBusy() const;
     // Something in the window still moves (a finite animation, a transition, a busy stack).
     Q_INVOKABLE bool windowMoving() const;
+    // The window is mapped and drawn on: input reaches it.
+    Q_INVOKABLE bool windowExposed() const;
     // Delivers events until the Engine has nothing under way (no task, no open request but one
     // to `heldPath`, which the test holds back); the stand-in service answers at once what it
     // does not hold, so it is idle then too. False when that does not happen in time.
