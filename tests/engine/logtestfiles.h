@@ -1,12 +1,15 @@
 // What the log tests write: log lines of the logger's form and files with given contents.
 #pragma once
 
+#include "logger.h"
 #include <QByteArray>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace tarvo::testsupport {
 
@@ -34,6 +37,19 @@ inline QByteArray randomLog(int lines, quint32 seed)
                     "Grüße \\\"" + QByteArray::number(random.generate64(), 36) + "\\\" " +
                         QByteArray::number(i));
     return log;
+}
+
+// Points the utility's two logs into `folder` and removes all four logs (the daemon's two
+// beside `daemonLog`), whatever a previous test left in their place.
+inline void startWithoutLogs(const QTemporaryDir& folder, const QString& daemonLog)
+{
+    logFilePath = folder.filePath(QStringLiteral("brevane_utility.log"));
+    prevLogFilePath = folder.filePath(QStringLiteral("brevane_utility_prev.log"));
+    for (const QString& path :
+         {logFilePath, prevLogFilePath, daemonLog, daemonLog + QStringLiteral(".1")}) {
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
 }
 
 } // namespace tarvo::testsupport

@@ -255,16 +255,7 @@ private slots:
         daemonLog = appDirPath() + QStringLiteral("/tarvo.log");
     }
 
-    void init()
-    {
-        logFilePath = folder.filePath(QStringLiteral("brevane_utility.log"));
-        prevLogFilePath = folder.filePath(QStringLiteral("brevane_utility_prev.log"));
-        for (const QString& path :
-             {logFilePath, prevLogFilePath, daemonLog, daemonLog + QStringLiteral(".1")}) {
-            QFile::remove(path);
-            QDir(path).removeRecursively();
-        }
-    }
+    void init() { startWithoutLogs(folder, daemonLog); }
 
     void exportLogs_data()
     {
