@@ -13,6 +13,7 @@ languages=(en ar ja)
 shots=(
     initializing initializing-error
     configure configure-entered configure-configuring configure-invalid-id configure-error
+    configure-error-long
     configure-native
     restore restore-restoring restore-error restore-pin restore-pin-invalid restore-update
     restore-update-panel restore-devbuild restore-devbuild-panel restore-by-user
