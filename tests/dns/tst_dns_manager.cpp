@@ -89,6 +89,17 @@ public:
     bool next(Answer& answer, int timeoutMs = 120000) { return take(answer, timeoutMs); }
 };
 
+// The service API and the verification address both answered by `server`; the time-outs scaled
+// as TestEndpoints says (0: the production ones).
+void useAsService(const SlowServer& server, int transferTimeoutMs = 0)
+{
+    ServiceEndpoints::TestEndpoints endpoints;
+    endpoints.serviceApiUrl = server.url(QStringLiteral("/utility")).toString();
+    endpoints.verifyUrl = server.url(QStringLiteral("/ip")).toString();
+    endpoints.transferTimeoutMs = transferTimeoutMs;
+    ServiceEndpoints::setForTesting(endpoints);
+}
+
 } // namespace
 
 // Waits for exactly one answer of the given signal (and, when given, text).
@@ -661,11 +672,7 @@ private slots:
         Answers answers(manager);
         if (request == QLatin1String("pin"))
             QVERIFY(configure(manager, answers));
-        ServiceEndpoints::TestEndpoints endpoints;
-        endpoints.serviceApiUrl = slow.url(QStringLiteral("/utility")).toString();
-        endpoints.verifyUrl = slow.url(QStringLiteral("/ip")).toString();
-        endpoints.transferTimeoutMs = 3000;
-        ServiceEndpoints::setForTesting(endpoints);
+        useAsService(slow, 3000);
 
         LogCapture log;
         QElapsedTimer clock;
@@ -727,10 +734,7 @@ private slots:
         Answers answers(manager);
         if (request == QLatin1String("pin"))
             QVERIFY(configure(manager, answers));
-        ServiceEndpoints::TestEndpoints endpoints;
-        endpoints.serviceApiUrl = big.url(QStringLiteral("/utility")).toString();
-        endpoints.verifyUrl = big.url(QStringLiteral("/ip")).toString();
-        ServiceEndpoints::setForTesting(endpoints);
+        useAsService(big);
 
         LogCapture log;
         if (request == QLatin1String("profile"))
