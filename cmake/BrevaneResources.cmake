@@ -42,11 +42,13 @@ set(BREVANE_QML_VERSIONED_DOCUMENTS
     screens/components/VnBackgroundMask.qml
 )
 # QtCore's Settings and QtQuick.Effects' MultiEffect exist from Qt 6.5 on; before that the settings
-# come from Qt.labs.settings and the mask from Qt5Compat. Finding the QML modules here lets a
-# deployment (windeployqt, a static build) carry them.
+# come from Qt.labs.settings and the mask is a shader effect of our own, its shader baked here (the
+# form for every graphics API) so that nothing compiles shaders at run time. Finding the QML
+# modules here lets a deployment (windeployqt, a static build) carry them.
 if(Qt6_VERSION VERSION_LESS 6.5)
     set(BREVANE_QML_COMPAT_FORM qt6.4)
-    find_package(Qt6 REQUIRED COMPONENTS LabsSettings Core5Compat)
+    find_package(Qt6 REQUIRED COMPONENTS LabsSettings ShaderTools)
+    set(BREVANE_QML_SHADERS shaders/backgroundmask.frag)
 else()
     set(BREVANE_QML_COMPAT_FORM qt6.5)
     find_package(Qt6 REQUIRED COMPONENTS QmlCore)
@@ -245,6 +247,16 @@ function(brevane_define_resource_libraries)
         QML_FILES ${qml_files}
         RESOURCES ${dir_files})
     target_link_libraries(brevane_qml PUBLIC Qt6::Qml Qt6::Quick)
+    if(BREVANE_QML_SHADERS)
+        # Each lands as <file>.qsb beside the documents, e.g. /qt/qml/brevane/shaders/x.frag.qsb.
+        set(compat_dir "${BREVANE_QML_SOURCE_DIR}/compat/${BREVANE_QML_COMPAT_FORM}")
+        list(TRANSFORM BREVANE_QML_SHADERS PREPEND "${compat_dir}/" OUTPUT_VARIABLE shader_files)
+        qt_add_shaders(brevane_qml brevane_shaders
+            PREFIX /qt/qml/brevane
+            BASE "${compat_dir}"
+            FILES ${shader_files}
+            OUTPUT_TARGETS shader_targets)
+    endif()
 
     # The module's registration (qmlRegisterModule at static initialisation) sits in an object
     # file of the library that nothing refers to, so a linker would leave it out. Every target
