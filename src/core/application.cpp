@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "engine.h"
+#include "iconfileengine.h"
 #include "logger.h"
 #include "singleappinstance.h"
 #include "utilities.h"
@@ -55,7 +56,9 @@ bool Application::start()
     if (!families.isEmpty())
         QGuiApplication::setFont(QFont(families.first()));
 
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/windows/brevane.ico")));
+    // Decodes an image of the .ico only when the window system asks for its size.
+    QGuiApplication::setWindowIcon(
+        QIcon(new IconFileEngine(QStringLiteral(":/resources/windows/brevane.ico"))));
 
     m_guard = new SingleAppInstance();
     if (m_guard->createSingleton()) {
