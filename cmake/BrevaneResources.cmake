@@ -35,6 +35,11 @@ set(BREVANE_QML_DOCUMENTS
     screens/RestoreDnsScreen.qml
     screens/LogViewerScreen.qml
 )
+# Documents of the module that are no types of it: loaded by URL from the documents beside them,
+# compiled ahead all the same.
+set(BREVANE_QML_UNLISTED_DOCUMENTS
+    MainTray.qml
+)
 # Documents with one form per Qt version, relative to qt/qml/brevane/compat/<form>/; each lands
 # under its path here, so users never see which form was built.
 set(BREVANE_QML_VERSIONED_DOCUMENTS
@@ -211,6 +216,12 @@ function(brevane_define_resource_libraries)
     foreach(f IN LISTS BREVANE_QML_DOCUMENTS)
         set(path "${BREVANE_QML_SOURCE_DIR}/${f}")
         set_source_files_properties("${path}" PROPERTIES QT_RESOURCE_ALIAS "${f}")
+        list(APPEND qml_files "${path}")
+    endforeach()
+    foreach(f IN LISTS BREVANE_QML_UNLISTED_DOCUMENTS)
+        set(path "${BREVANE_QML_SOURCE_DIR}/${f}")
+        set_source_files_properties("${path}" PROPERTIES QT_RESOURCE_ALIAS "${f}"
+            QT_QML_SKIP_QMLDIR_ENTRY TRUE)
         list(APPEND qml_files "${path}")
     endforeach()
     foreach(f IN LISTS BREVANE_QML_VERSIONED_DOCUMENTS)

@@ -6,7 +6,8 @@ warning except those that Qt 6.4's qmllint emits wrongly for this module:
   (a delegate, a layer.effect): QML resolves it, Qt 6.4's qmllint does not.
 - "Unqualified access" to VnEngine, which main sets as a root-context property from C++, and to
   the main window's names that the screens reach through the context they are created in
-  (stackView, root, advancedSettings, logWindowLoader, isVn_OS_WIN); qmllint sees neither.
+  (stackView, root, advancedSettings, logWindowLoader, isVn_OS_WIN), as the tray icon document
+  does too; qmllint sees neither.
 - The import of "com.brevane.fynu": main registers its one type, Engine, at run time, so there
   is no type information for qmllint to load.
 - A property "not found on type QObject" where the object is typed QObject only for the

@@ -27,7 +27,7 @@ TestCase {
 
     function loader() {
         return findObject(main.contentItem.children,
-                          (c) => c.sourceComponent !== undefined && c.item !== undefined)
+                          (c) => c.displayLogWindow !== undefined)
     }
 
     function part(logWindow, name) {

@@ -41,15 +41,26 @@ TestCase {
         return findObject(window.contentItem.children,
                           (c) => c.depth !== undefined && c.currentItem !== undefined)
     }
+    // The tray icon, null until it is first shown.
     function trayIcon() {
-        return findObject(window.data, (c) => c.supportsMessages !== undefined)
+        return findObject(window.contentItem.children,
+                          (c) => c.item && c.item.supportsMessages !== undefined)?.item ?? null
     }
     function trayMenu() {
-        return findObject(window.data, (c) => c.items !== undefined && c.addItem !== undefined)
+        const icon = trayIcon()
+        return icon ? icon.contextMenu : null
+    }
+    // What the tray icon shows, or will show once it is created.
+    function trayState() {
+        const icon = trayIcon()
+        if (icon) {
+            compare(icon.tooltip, window.trayTooltip)
+            compare(String(icon.icon.source), String(window.trayIconSource))
+        }
+        return { tooltip: window.trayTooltip, icon: String(window.trayIconSource) }
     }
     function logWindowLoader() {
-        return findObject(window.contentItem.children,
-                          (c) => c.sourceComponent !== undefined && c.item !== undefined)
+        return findObject(window.contentItem.children, (c) => c.displayLogWindow !== undefined)
     }
     function titlebar() {
         return findObject(window.contentItem.children,
@@ -152,7 +163,7 @@ TestCase {
 
     // The real answer, where a row asks for it: there is no system tray on this machine.
     function skipWhereATrayExists(systemTray) {
-        if (systemTray === undefined && trayIcon().available)
+        if (systemTray === undefined && window.isTrayAvailable)
             skip("this desktop has a system tray")
     }
 
@@ -220,20 +231,28 @@ TestCase {
         wait(0)
         compare(window.visible, data.shown)
         const icon = trayIcon()
-        compare(icon.visible, data.icon)
-        compare(icon.tooltip, "Not Configured - unknown state")
-        compare(String(icon.icon.source), "qrc:/resources/vn_notconfigured_light.svg")
-        compare(icon.menu, data.icon ? trayMenu() : null)
+        // Never shown, the icon is not created at all.
+        compare(icon !== null, data.icon)
+        compare(trayState().tooltip, "Not Configured - unknown state")
+        compare(trayState().icon, "qrc:/resources/vn_notconfigured_light.svg")
+        if (icon) {
+            verify(icon.visible)
+            compare(icon.menu, trayMenu())
+        }
         // The state query runs while the window stays in the tray.
         compare(VnEngine.stateQueries, 1)
     }
 
     function test_menuAttachedOnlyWhileShown() {
         createMain()
+        compare(trayIcon(), null)
+        window.setTrayIconVisible(false)
+        compare(trayIcon(), null)
+        window.setTrayIconVisible(true)
         const icon = trayIcon()
         const menu = trayMenu()
-        compare(icon.menu, null)
-        window.setTrayIconVisible(true)
+        verify(icon && menu)
+        verify(icon.visible)
         compare(icon.menu, menu)
         window.setTrayIconVisible(false)
         compare(icon.menu, null)
@@ -271,9 +290,12 @@ TestCase {
         VnEngine.configuredByApp = data.byApp
         VnEngine.resolverIdAnswer = "abc"
         data.emit()
-        const icon = trayIcon()
-        compare(icon.tooltip, data.tooltip)
-        compare(String(icon.icon.source), data.icon)
+        compare(trayState().tooltip, data.tooltip)
+        compare(trayState().icon, data.icon)
+        // An icon shown only now starts with that state.
+        window.setTrayIconVisible(true)
+        compare(trayIcon().tooltip, data.tooltip)
+        compare(String(trayIcon().icon.source), data.icon)
     }
 
     // Before Qt 6.5 there is no colour scheme to ask; that must not read as dark.
@@ -283,7 +305,7 @@ TestCase {
         createMain()
         compare(window.isDarkTheme, false)
         VnEngine.dnsConfigured()
-        compare(String(trayIcon().icon.source), "qrc:/resources/vn_configured_light.svg")
+        compare(trayState().icon, "qrc:/resources/vn_configured_light.svg")
     }
 
     // The dark variants, as a dark colour scheme picks them.
@@ -291,9 +313,10 @@ TestCase {
         createMain()
         window.isDarkTheme = true
         VnEngine.dnsConfigured()
-        compare(String(trayIcon().icon.source), "qrc:/resources/vn_configured_dark.svg")
+        compare(trayState().icon, "qrc:/resources/vn_configured_dark.svg")
+        window.setTrayIconVisible(true)
         VnEngine.dnsRestored()
-        compare(String(trayIcon().icon.source), "qrc:/resources/vn_notconfigured_dark.svg")
+        compare(trayState().icon, "qrc:/resources/vn_notconfigured_dark.svg")
     }
 
     function test_escape_data() {
@@ -509,12 +532,13 @@ TestCase {
         const schemeWatch = findObject(window.data, (c) => c.target === Qt.styleHints)
         verify(schemeWatch)
         data.signal()
-        const tooltip = trayIcon().tooltip
+        window.setTrayIconVisible(true)
+        const tooltip = trayState().tooltip
         VnEngine.configured = data.configured
         window.isDarkTheme = true
         schemeWatch.onColorSchemeChanged()
-        compare(String(trayIcon().icon.source), data.icon)
-        compare(trayIcon().tooltip, tooltip)
+        compare(trayState().icon, data.icon)
+        compare(trayState().tooltip, tooltip)
     }
 
     // Both notices apply: only the update notice shows.

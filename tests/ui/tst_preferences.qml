@@ -50,8 +50,11 @@ UiTestCase {
 
     // German re-translates what is shown at once and keeps the stored mode and protocol.
     function test_german() {
-        openPreferences({ "settings": { "Preferences/protocol": 1, "Preferences/mode": 1 } },
+        openPreferences({ "settings": { "Preferences/protocol": 1, "Preferences/mode": 1,
+                                        "Preferences/showTrayIcon": 1 } },
                         "ConfigureDnsScreen")
+        const trayMenu = window.trayIcon.contextMenu
+        compare(trayMenu.items[0].text, "Show App")
         compare(item("modeCombo").currentText, "Native")
         choose(item("languageCombo"), "Deutsch")
         tryCompare(Harness.currentScreen().Accessible, "name", "Einstellungen", 5000)
@@ -59,6 +62,9 @@ UiTestCase {
         compare(item("modeCombo").currentText, "Nativ")
         compare(item("languageCombo").currentText, "Deutsch")
         compare(item("viewLogButton").text, "Log anzeigen")
+        // The tray menu, a document of its own, keeps the window's texts.
+        compare(trayMenu.items[0].text, "App anzeigen")
+        compare(trayMenu.items[1].text, "Beenden")
         waitSettings("Preferences/language", "de")
         compare(stored("Preferences/protocol"), "1")
         compare(stored("Preferences/mode"), "1")
@@ -76,6 +82,7 @@ UiTestCase {
         compare(item("protocolCombo").currentText, "DoH3")
         choose(item("languageCombo"), "English")
         tryCompare(Harness.currentScreen().Accessible, "name", "Preferences", 5000)
+        compare(trayMenu.items[1].text, "Exit")
         compare(item("protocolCombo").currentText, "DoH3")
         waitSettings("Preferences/language", "en")
         compare(stored("Preferences/protocol"), "1")

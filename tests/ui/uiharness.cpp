@@ -411,12 +411,10 @@ bool UiHarness::trayIconVisible() const
 {
     if (!window)
         return false;
-    const auto objects = window->findChildren<QObject*>();
-    for (QObject* object : objects) {
-        if (QByteArray(object->metaObject()->className()).contains("SystemTrayIcon"))
-            return object->property("visible").toBool();
-    }
-    return false;
+    // The window creates its tray icon when the icon is first shown.
+    const QObject* icon = window->property("trayIcon").value<QObject*>();
+    return icon && icon->metaObject()->indexOfProperty("supportsMessages") >= 0 &&
+        icon->property("visible").toBool();
 }
 
 bool UiHarness::screenshotsWanted() const

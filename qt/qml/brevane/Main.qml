@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt.labs.platform as Platform
 import "screens/components"
 
 // The utility's main window: frameless, fixed at 350 by 352, drawing its own rounded background,
@@ -21,7 +20,12 @@ Window {
     property bool isExitFromTrayMenu: false
     // Without a system tray (a Linux desktop without a status notifier host) a window hidden to
     // the tray could never be brought back: closing then closes and a start shows the window.
-    property bool isTrayAvailable: trayIcon.available
+    property bool isTrayAvailable: trayIcon !== null && trayIcon.available
+    // The tray icon (MainTray.qml), null until it is first shown.
+    readonly property var trayIcon: trayLoader.item
+    // What the tray icon shows, kept also while there is no icon.
+    property string trayTooltip
+    property url trayIconSource
 
     // Qt.Window keeps it a normal top-level window (taskbar, Alt+Tab) despite the missing frame.
     flags: Qt.FramelessWindowHint | Qt.Window
@@ -121,31 +125,38 @@ Window {
         }
     }
 
+    function isTrayIconVisible() {
+        return trayIcon !== null && trayIcon.visible
+    }
+
     function setTrayIconVisible(show) {
-        trayIcon.visible = show
+        if (show)
+            trayLoader.active = true
+        if (trayIcon)
+            trayIcon.visible = show
     }
 
     function setTrayIcon(configured) {
         const state = configured ? "configured" : "notconfigured"
         const scheme = isDarkTheme ? "dark" : "light"
-        trayIcon.icon.source = "qrc:/resources/vn_" + state + "_" + scheme + ".svg"
+        trayIconSource = "qrc:/resources/vn_" + state + "_" + scheme + ".svg"
     }
 
     function onDNSConfigured() {
         if (VnEngine.isConfiguredByApp())
-            trayIcon.tooltip = qsTr("Configured - ") + VnEngine.resolverId()
+            trayTooltip = qsTr("Configured - ") + VnEngine.resolverId()
         else
-            trayIcon.tooltip = qsTr("Configured - By User")
+            trayTooltip = qsTr("Configured - By User")
         setTrayIcon(true)
     }
 
     function onDNSRestored() {
-        trayIcon.tooltip = qsTr("Not Configured")
+        trayTooltip = qsTr("Not Configured")
         setTrayIcon(false)
     }
 
     function isCloseToTray() {
-        return trayIcon.visible && root.isTrayAvailable && !VnEngine.isShiftKeyDown()
+        return isTrayIconVisible() && root.isTrayAvailable && !VnEngine.isShiftKeyDown()
                 && Number(advancedSettings.value("closeToTray", 0)) === 1
     }
 
@@ -172,7 +183,7 @@ Window {
     }
 
     Component.onCompleted: {
-        trayIcon.tooltip = qsTr("Not Configured - unknown state")
+        trayTooltip = qsTr("Not Configured - unknown state")
         setTrayIcon(false)
         setTrayIconVisible(Number(advancedSettings.value("showTrayIcon", 0)) === 1)
         if (isCloseToTray())
@@ -213,44 +224,11 @@ Window {
         z: 999
     }
 
-    Platform.SystemTrayIcon {
-        id: trayIcon
-        visible: false
-
-        // The menu is attached only while the icon shows; attaching it anew after the icon was
-        // hidden keeps the context menu working.
-        onVisibleChanged: {
-            if (visible) {
-                if (menu === null)
-                    menu = trayIconContextMenu
-            } else {
-                menu = null
-            }
-        }
-        onActivated: (reason) => {
-            if (reason === Platform.SystemTrayIcon.Trigger)
-                root.restoreAppFromTray()
-        }
-    }
-
-    Platform.Menu {
-        id: trayIconContextMenu
-
-        Platform.MenuItem {
-            id: miShowApp
-            text: qsTr("Show App")
-            onTriggered: root.restoreAppFromTray()
-        }
-        Platform.MenuItem {
-            id: miExitApp
-            text: qsTr("Exit")
-            onTriggered: {
-                root.isExitFromTrayMenu = true
-                root.close()
-                // Given up by Qt when a window refuses to close.
-                Qt.quit()
-            }
-        }
+    Loader {
+        id: trayLoader
+        // Loads at once when set active, and stays.
+        active: false
+        source: "MainTray.qml"
     }
 
     StackView {
@@ -402,20 +380,20 @@ Window {
             root.onDNSConfigured()
         }
         function onDnsConfigureError(error) {
-            trayIcon.tooltip = qsTr("Not Configured - A configure error occurred")
+            root.trayTooltip = qsTr("Not Configured - A configure error occurred")
             root.setTrayIcon(false)
         }
         function onDnsRestored() {
             root.onDNSRestored()
         }
         function onDnsRestoreError(error) {
-            trayIcon.tooltip = qsTr("Configured - A restore error occurred")
+            root.trayTooltip = qsTr("Configured - A restore error occurred")
             root.setTrayIcon(true)
         }
         function onDnsUnexpectedlyRestored(message) {
             root.onDNSRestored()
-            if (trayIcon.visible && root.isTrayAvailable && trayIcon.supportsMessages)
-                trayIcon.showMessage(root.title, message, Platform.SystemTrayIcon.Warning)
+            if (root.isTrayIconVisible() && root.isTrayAvailable && root.trayIcon.supportsMessages)
+                root.trayIcon.showWarning(root.title, message)
         }
     }
 
