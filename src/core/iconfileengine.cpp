@@ -7,8 +7,7 @@
 
 namespace tarvo {
 
-IconFileEngine::IconFileEngine(const QString& fileName)
-    : m_fileName(fileName)
+IconFileEngine::IconFileEngine(const QString& fileName) : m_fileName(fileName)
 {
     // The size of each image comes from the file's directory; nothing is decoded here.
     QImageReader reader(m_fileName);

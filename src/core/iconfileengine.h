@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QIconEngine>
 #include <QIcon>
+#include <QIconEngine>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -17,8 +17,7 @@ public:
     explicit IconFileEngine(const QString& fileName);
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override;
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     QIconEngine* clone() const override;
@@ -37,7 +36,7 @@ private:
     QString m_fileName;
     QList<QSize> m_sizes; // the file's images in file order; read from its directory only
     QList<int> m_decoded;
-    QIcon m_icon;         // the images decoded so far, which also does modes and scaling
+    QIcon m_icon; // the images decoded so far, which also does modes and scaling
 };
 
 } // namespace tarvo

@@ -1,6 +1,7 @@
 #include "dnsmanager.h"
 
 #include "legacy/legacyappsupport.h"
+#include "servicetls.h"
 #include "settingsstore.h"
 #include "utilities.h"
 #include "vnerror.h"
@@ -144,7 +145,14 @@ void DnsManager::isConfigured()
     stateQueryWatcher.disconnect(this);
     connect(&stateQueryWatcher, &QFutureWatcherBase::finished, this,
             &DnsManager::onStateQueryFinished);
-    stateQueryWatcher.setFuture(QtConcurrent::run([this] { return isConfiguredByApp(); }));
+    stateQueryWatcher.setFuture(QtConcurrent::run([this] {
+        const DnsState state = isConfiguredByApp();
+        // Not configured, the check with the service follows at once. Its TLS set-up (Qt's TLS
+        // backend and the system's authorities, loaded once) is made here, off the GUI thread.
+        if (state == kNone)
+            serviceTlsConfiguration();
+        return state;
+    }));
 }
 
 DnsState DnsManager::isConfiguredByApp()
