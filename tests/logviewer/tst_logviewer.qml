@@ -328,6 +328,28 @@ TestCase {
         tryCompare(horizontal, "size", 1)
     }
 
+    // A selection dragged past the view's lower edge scrolls the view with it.
+    function test_selectionDragScrolls() {
+        const messages = []
+        for (let i = 1; i < 100; ++i)
+            messages.push("message " + i)
+        LogFixture.writeLog("app", infoLines(messages))
+        LogFixture.store("LogWindow/height", 300)
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        const view = part(logWindow, "scrollView").contentItem
+        const logContents = part(logWindow, "logContents")
+        compare(view.contentY, 0)
+
+        const window = logWindow.contentItem
+        mousePress(window, 100, 100)
+        mouseMove(window, 200, 200)
+        mouseMove(window, 300, window.height - 1)
+        mouseRelease(window, 300, window.height - 1)
+        verify(view.contentY > 0)
+        verify(logContents.selectedText.length > 0)
+    }
+
     function test_storedState_data() {
         return [{
                 "tag": "geometry, no wrap, errors only",

@@ -238,6 +238,20 @@ Window {
                     color: "black"
                 }
 
+                // The view follows the cursor, as a selection is dragged past its edge.
+                onCursorRectangleChanged: {
+                    const view = scrollView.contentItem
+                    const cursor = cursorRectangle
+                    if (cursor.x - leftPadding < view.contentX)
+                        view.contentX = Math.max(0, cursor.x - leftPadding)
+                    else if (cursor.x + cursor.width + rightPadding > view.contentX + view.width)
+                        view.contentX = cursor.x + cursor.width + rightPadding - view.width
+                    if (cursor.y - topPadding < view.contentY)
+                        view.contentY = Math.max(0, cursor.y - topPadding)
+                    else if (cursor.y + cursor.height + bottomPadding > view.contentY + view.height)
+                        view.contentY = cursor.y + cursor.height + bottomPadding - view.height
+                }
+
                 FontMetrics {
                     id: logFontMetrics
                     font: logContents.font
