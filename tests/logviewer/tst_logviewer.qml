@@ -54,9 +54,9 @@ TestCase {
     }
 
     // The text the reader makes of the fixture's lines, numbered as in the file.
-    function shownLine(number, level, message) {
-        const minute = String(number - 1).padStart(2, "0")
-        return String(number).padEnd(4) + " 2026-12-15 07:" + minute + ":00.000 "
+    function shownLine(number, level, message, minute = number - 1) {
+        return String(number).padEnd(4) + " 2026-12-15 07:" + String(minute).padStart(2, "0")
+                + ":00.000 "
                 + level.padEnd(7) + " " + message + "\n"
     }
 
@@ -226,6 +226,128 @@ TestCase {
         closeLogWindow(logWindow)
         compare(stored("width"), String(width - 1))
         compare(stored("wrapMode"), "0")
+    }
+
+    // Lines of the logger's form with the given messages, all of level "info" and of one time.
+    function infoLines(messages) {
+        let text = ""
+        for (const message of messages) {
+            text += JSON.stringify({
+                                       "level": "info",
+                                       "time": "2026-12-15T07:00:00+01:00.000",
+                                       "message": message
+                                   }) + "\n"
+        }
+        return text
+    }
+
+    // Whether the characters from `position` to `position + count` are drawn: both the text's
+    // white and the background's black show where they stand in the window.
+    function drawn(logWindow, logContents, position, count) {
+        const first = logContents.positionToRectangle(position)
+        const last = logContents.positionToRectangle(position + count)
+        const topLeft = logContents.mapToItem(logWindow.contentItem, first.x, first.y)
+        waitForRendering(logWindow.contentItem)
+        const image = grabImage(logWindow.contentItem)
+        let light = 0
+        let dark = 0
+        for (let y = Math.max(0, Math.floor(topLeft.y));
+             y < Math.min(image.height, topLeft.y + first.height); ++y) {
+            for (let x = Math.max(0, Math.floor(topLeft.x));
+                 x < Math.min(image.width, topLeft.x + last.x - first.x); ++x) {
+                if (image.pixel(x, y).r > 0.5)
+                    ++light
+                else
+                    ++dark
+            }
+        }
+        return light > 0 && dark > 0
+    }
+
+    // Without wrapping, the end of the longest line can be scrolled into view and is drawn,
+    // and so is its beginning when the view scrolls back; the text stays as it was read.
+    function test_longLinesWithoutWrap_data() {
+        // Enough text that the text area draws only the part in view, the long line amid it.
+        const before = []
+        const after = []
+        for (let i = 1; i < 300; ++i) {
+            before.push("line " + i + " " + "abcdefghij".repeat(20))
+            after.push("line " + (i + 300) + " " + "abcdefghij".repeat(20))
+        }
+        const lineOf = (message) => before.concat([message], after)
+        return [{
+                "tag": "opened without wrap",
+                "messages": lineOf("x".repeat(900) + " LAST"),
+                "storedWrap": 0
+            }, {
+                // A tab is wider than any character of the font.
+                "tag": "tabs",
+                "messages": lineOf("\t".repeat(200) + "LAST"),
+                "storedWrap": 0
+            }, {
+                "tag": "wrap switched off",
+                "messages": lineOf("x".repeat(900) + " LAST"),
+                "storedWrap": 1
+            }]
+    }
+
+    function test_longLinesWithoutWrap(data) {
+        LogFixture.writeLog("app", infoLines(data.messages))
+        LogFixture.store("LogWindow/width", 500)
+        LogFixture.store("LogWindow/height", 300)
+        LogFixture.store("LogWindow/wrapMode", data.storedWrap)
+        const logWindow = openLogWindow()
+        const text = waitForLog(logWindow)
+        let expected = ""
+        for (let i = 0; i < data.messages.length; ++i)
+            expected += shownLine(i + 1, "info", data.messages[i], 0)
+        compare(text, expected)
+        const logContents = part(logWindow, "logContents")
+        if (data.storedWrap === 1) {
+            chooseFromMenu(logWindow, "miWordWrap")
+            compare(logContents.text, expected)
+        }
+        compare(logContents.wrapMode, TextEdit.NoWrap)
+
+        const scrollView = part(logWindow, "scrollView")
+        const horizontal = scrollView.ScrollBar.horizontal
+        const vertical = scrollView.ScrollBar.vertical
+        const end = text.indexOf("LAST")
+        const lineStart = text.lastIndexOf("\n", end) + 1
+        verify(horizontal.size < 0.5)
+        horizontal.position = 1 - horizontal.size
+        vertical.position = (logContents.positionToRectangle(end).y - 100) / scrollView.contentHeight
+        verify(drawn(logWindow, logContents, end, 4), "the end of the longest line")
+        horizontal.position = 0
+        verify(drawn(logWindow, logContents, lineStart, 4), "the beginning of the longest line")
+
+        // Wrapped again, the same text fits the view's width.
+        chooseFromMenu(logWindow, "miWordWrap")
+        compare(logContents.wrapMode, TextEdit.WordWrap)
+        compare(logContents.text, expected)
+        tryCompare(horizontal, "size", 1)
+    }
+
+    // A selection dragged past the view's lower edge scrolls the view with it.
+    function test_selectionDragScrolls() {
+        const messages = []
+        for (let i = 1; i < 100; ++i)
+            messages.push("message " + i)
+        LogFixture.writeLog("app", infoLines(messages))
+        LogFixture.store("LogWindow/height", 300)
+        const logWindow = openLogWindow()
+        waitForLog(logWindow)
+        const view = part(logWindow, "scrollView").contentItem
+        const logContents = part(logWindow, "logContents")
+        compare(view.contentY, 0)
+
+        const window = logWindow.contentItem
+        mousePress(window, 100, 100)
+        mouseMove(window, 200, 200)
+        mouseMove(window, 300, window.height - 1)
+        mouseRelease(window, 300, window.height - 1)
+        verify(view.contentY > 0)
+        verify(logContents.selectedText.length > 0)
     }
 
     function test_storedState_data() {

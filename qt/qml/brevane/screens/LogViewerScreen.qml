@@ -193,6 +193,12 @@ Window {
         }
     }
 
+    // Without wrapping, a text area that the view sizes to its text is laid out twice: once at
+    // the width it has when the text arrives, and again at the width of the longest line, which
+    // takes as long again for a large log. The text area therefore stands in an item of its own,
+    // so that the view does not size it, and is given a width before the text that no line can
+    // exceed: the longest line's characters at the font's widest character. Wider than the
+    // text, it draws every line whole; the view scrolls over the text's own width.
     ScrollView {
         id: scrollView
         objectName: "scrollView"
@@ -201,22 +207,83 @@ Window {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: !logWindow.loadingLog
+        clip: true
         // Wrapped text is as wide as the view; its natural width depends on that width, and
         // would otherwise feed back into it.
         contentWidth: logContents.wrapMode === TextEdit.NoWrap ? logContents.implicitWidth
                                                                : availableWidth
+        contentHeight: logContents.height
 
-        TextArea {
-            id: logContents
-            objectName: "logContents"
-            readOnly: true
-            color: UIStyle.textColor
-            // Monospaced, so that the columns of the log line up.
-            font.family: isVn_OS_WIN ? "Lucida Console" : "Menlo"
-            font.pixelSize: UIStyle.fontSizeLog
-            textFormat: TextEdit.PlainText
-            background: Rectangle {
-                color: "black"
+        Item {
+            TextArea {
+                id: logContents
+                objectName: "logContents"
+
+                // At least as wide as the longest line of the text, set before the text.
+                property real noWrapWidth: 0
+
+                // A line wider than noWrapWidth foresaw (tabs, characters of a wider fallback
+                // font) still widens the text area, at the cost of a second layout.
+                width: wrapMode === TextEdit.NoWrap
+                       ? Math.max(scrollView.availableWidth, noWrapWidth, implicitWidth)
+                       : scrollView.availableWidth
+                height: Math.max(scrollView.availableHeight, implicitHeight)
+                readOnly: true
+                color: UIStyle.textColor
+                // Monospaced, so that the columns of the log line up.
+                font.family: isVn_OS_WIN ? "Lucida Console" : "Menlo"
+                font.pixelSize: UIStyle.fontSizeLog
+                textFormat: TextEdit.PlainText
+                background: Rectangle {
+                    color: "black"
+                }
+
+                // The view follows the cursor, as a selection is dragged past its edge.
+                onCursorRectangleChanged: {
+                    const view = scrollView.contentItem
+                    const cursor = cursorRectangle
+                    if (cursor.x - leftPadding < view.contentX)
+                        view.contentX = Math.max(0, cursor.x - leftPadding)
+                    else if (cursor.x + cursor.width + rightPadding > view.contentX + view.width)
+                        view.contentX = cursor.x + cursor.width + rightPadding - view.width
+                    if (cursor.y - topPadding < view.contentY)
+                        view.contentY = Math.max(0, cursor.y - topPadding)
+                    else if (cursor.y + cursor.height + bottomPadding > view.contentY + view.height)
+                        view.contentY = cursor.y + cursor.height + bottomPadding - view.height
+                }
+
+                FontMetrics {
+                    id: logFontMetrics
+                    font: logContents.font
+                }
+
+                function setLog(contents) {
+                    let longest = 0
+                    for (let start = 0; start < contents.length;) {
+                        let end = contents.indexOf("\n", start)
+                        if (end < 0)
+                            end = contents.length
+                        longest = Math.max(longest, end - start)
+                        start = end + 1
+                    }
+                    // Kept far below the widths that text layout can still handle.
+                    noWrapWidth = Math.min(longest * logFontMetrics.maximumCharacterWidth, 1000000)
+                            + leftPadding + rightPadding
+                    text = contents
+                }
+            }
+        }
+
+        // Large text is drawn only as far as it is in view, clipped to what was in view when it
+        // was last drawn; the view does not size this text area, so it redraws it on scrolling.
+        Connections {
+            target: scrollView.contentItem
+
+            function onContentXChanged() {
+                logContents.update()
+            }
+            function onContentYChanged() {
+                logContents.update()
             }
         }
     }
@@ -266,7 +333,7 @@ Window {
 
         function onLogContents(contents) {
             logWindow.loadingLog = false
-            logContents.text = contents
+            logContents.setLog(contents)
         }
     }
 }
