@@ -16,6 +16,12 @@ Rectangle {
     // The service rejected the resolver ID.
     property bool invalidResolverID: false
     property int horizontalMargin: 16
+    // The restore screen's document, loaded on the QML loader thread while a configuration is
+    // under way. The component is not handed to the stack (a screen made from it would live in
+    // this screen's context, which goes with this screen); it keeps the loaded type in the
+    // engine's cache, so that the replace by URL after success finds it there and only has to
+    // create the screen.
+    property Component restoreScreen: null
 
     color: "transparent"
 
@@ -37,6 +43,9 @@ Rectangle {
             VnEngine.configureDns(resolverId.text, clientName.text)
             configureDns.configuringDns = true
             configureDns.configuringNative = VnEngine.isNativeMode()
+            if (!configureDns.restoreScreen)
+                configureDns.restoreScreen = Qt.createComponent("RestoreDnsScreen.qml",
+                                                                Component.Asynchronous)
         }
     }
 
