@@ -49,6 +49,13 @@ Rectangle {
         }
     }
 
+    // The answer to a successful configuration.
+    function showRestoreScreen() {
+        configureDns.configuringDns = false
+        configureDns.invalidResolverID = false
+        configureDns.leaveFor(Qt.resolvedUrl("RestoreDnsScreen.qml"))
+    }
+
     // Hands the window to `url`. When screens lie above this one (the preferences), they go
     // too: the stack must not keep a screen for a DNS state that no longer holds.
     function leaveFor(url) {
@@ -244,9 +251,10 @@ Rectangle {
         }
 
         function onDnsConfigured() {
-            configureDns.configuringDns = false
-            configureDns.invalidResolverID = false
-            configureDns.leaveFor(Qt.resolvedUrl("RestoreDnsScreen.qml"))
+            // On the next turn of the event loop: creating the restore screen is then a piece
+            // of GUI-thread work of its own, not one with the window's own reaction to this
+            // signal (the tray). Until then the screen stays as it was, busy.
+            Qt.callLater(configureDns.showRestoreScreen)
         }
 
         function onDnsConfigureError(error) {
