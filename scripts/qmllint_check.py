@@ -18,6 +18,8 @@ warning except those that Qt 6.4's qmllint emits wrongly for this module:
   property of our own on an object typed as its Qt base type (a Menu's entryTextPadding).
 - DialogButtonBox's standard buttons (DialogButtonBox.Ok and the like): Qt 6.4's type
   information keeps them in an extension namespace that its qmllint does not follow.
+- Qt.callLater: Qt 6.4's type information declares it as a QJSValue property, so its qmllint
+  doubts that it is a method.
 
 Usage: qmllint_check.py <build folder>
 """
@@ -84,6 +86,9 @@ def wrongly_emitted(block):
     if "not found on type" in head and len(block) > 1 and (
             "typeof" in block[1] or "!== undefined" in block[1]):
         return True
+    if "is a QJSValue property" in head:
+        return marked(block) == "callLater" and "Qt.callLater" in (block[1] if len(block) > 1
+                                                                   else "")
     if 'not found on type "DialogButtonBox"' in head:
         return marked(block) in STANDARD_BUTTONS
     if 'not found on type "QObject"' in head:

@@ -15,6 +15,8 @@
 //
 //   bench_window [runs]     (QT_QPA_PLATFORM as set, else offscreen; under xvfb-run: xcb)
 //   BREVANE_BENCH_WARM=1    create and destroy both screens once before the flow
+//   BREVANE_BENCH_STACKS=f  append to file f, per run, the GUI thread's stacks while it was
+//                           blocked for more than 1.5 ms in the flows, and the stalls over 16 ms
 #include "application.h"
 #include "commandlineoptions.h"
 #include "constants.h"
@@ -22,6 +24,7 @@
 #include "filedigests.h"
 #include "logger.h"
 #include "serviceendpoints.h"
+#include "stacksampler.h"
 #include "standinserver.h"
 #include "testmain.h"
 #include "utilities.h"
@@ -48,6 +51,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -85,7 +89,7 @@ void say(const QByteArray& line)
 class StallMonitor
 {
 public:
-    StallMonitor()
+    explicit StallMonitor(benchwindow::StackSampler* stackSampler) : sampler(stackSampler)
     {
         ticker.setTimerType(Qt::PreciseTimer);
         ticker.setInterval(1);
@@ -97,11 +101,26 @@ public:
         sincePhase.start();
         sinceTick.start();
         ticker.start();
+        if (sampler)
+            sampler->setActive(true);
     }
     void stop()
     {
         tick();
         ticker.stop();
+        if (sampler)
+            sampler->setActive(false);
+    }
+    // The stalls over `budget`, one a line, in ms since `originNs` (the sampler's clock).
+    QByteArray overLines(double budget, std::int64_t originNs) const
+    {
+        QByteArray out;
+        for (const Stall& s : stalls)
+            if (s.length > budget)
+                out += "stall " + s.phase + ' ' +
+                    QByteArray::number(double(s.endNs - originNs) / 1e6 - s.length, 'f', 2) + ' ' +
+                    QByteArray::number(s.length, 'f', 2) + '\n';
+        return out;
     }
     double longest(const QByteArray& phaseName) const
     {
@@ -124,17 +143,21 @@ private:
         QByteArray phase;
         double at;
         double length;
+        std::int64_t endNs;
     };
     void tick()
     {
+        if (sampler)
+            sampler->beat();
         const double gap = msSince(sinceTick);
         sinceTick.restart();
         double& worst = longestByPhase[phase];
         worst = std::max(worst, gap);
         if (gap > kFrameBudgetMs)
-            stalls.push_back({phase, msSince(sincePhase) - gap, gap});
+            stalls.push_back({phase, msSince(sincePhase) - gap, gap, benchwindow::monotonicNs()});
     }
 
+    benchwindow::StackSampler* sampler;
     QTimer ticker;
     QElapsedTimer sinceTick;
     QElapsedTimer sincePhase;
@@ -315,7 +338,12 @@ int child(int argc, char** argv)
     QQuickItem* configure = window.button(QStringLiteral("Configure"));
     if (!configure)
         return fail("no enabled Configure button");
-    StallMonitor monitor;
+    const QString stacksPath = qEnvironmentVariable("BREVANE_BENCH_STACKS");
+    const std::int64_t originNs = benchwindow::monotonicNs();
+    std::unique_ptr<benchwindow::StackSampler> sampler;
+    if (!stacksPath.isEmpty())
+        sampler = std::make_unique<benchwindow::StackSampler>();
+    StallMonitor monitor(sampler.get());
     QElapsedTimer flow;
     flow.start();
     monitor.start("configure");
@@ -401,6 +429,14 @@ int child(int argc, char** argv)
         QByteArray::number(installedBytes + carriedBytes));
     say("hash-uncached " + QByteArray::number(uncached[uncached.size() / 2], 'f', 2));
     say("stalls" + monitor.over(kFrameBudgetMs));
+    if (sampler) {
+        QFile stacks(stacksPath);
+        if (stacks.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            stacks.write("run\n" + monitor.overLines(kFrameBudgetMs, originNs));
+            stacks.close();
+        }
+        sampler->write(stacksPath, originNs);
+    }
     say("peak " + QByteArray::number(peakResidentKilobytes()));
     say("platform " + QGuiApplication::platformName().toLatin1());
     application.shutDown();

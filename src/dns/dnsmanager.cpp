@@ -28,9 +28,10 @@ void registerDnsStateMetaType()
 // everything the manager has under way.
 DnsManager::DnsManager(QObject* parent)
     : QObject(parent), networkAccessManager(this), stateQueryWatcher(this), tarvoTaskWatcher(this),
-      nativeRestoreWatcher(this)
+      nativeRestoreWatcher(this), clientNameWatcher(this)
 {
     registerDnsStateMetaType();
+    clientNameWriter.setMaxThreadCount(1);
 }
 
 DnsManager::~DnsManager()
@@ -43,9 +44,13 @@ DnsManager::~DnsManager()
     stateQueryWatcher.disconnect(this);
     tarvoTaskWatcher.disconnect(this);
     nativeRestoreWatcher.disconnect(this);
+    clientNameWatcher.disconnect(this);
     stateQueryWatcher.waitForFinished();
     tarvoTaskWatcher.waitForFinished();
     nativeRestoreWatcher.waitForFinished();
+    // A name given to a request is written also when the manager goes first.
+    startClientNameWrite();
+    clientNameWriter.waitForDone();
 }
 
 DnsState DnsManager::state() const
@@ -86,7 +91,12 @@ DnsState DnsManager::reportableState() const
 void DnsManager::configureDns(const QString& givenResolverId, const QString& clientName)
 {
     resolverId = givenResolverId;
-    SettingsStore::setClientName(clientName);
+    startClientNameWrite(); // an earlier request's, should it still wait
+    clientNameToWrite = clientName;
+    clientNameWritePending = true;
+    // Started once the caller's event is done: the interface reads the stored mode right after
+    // this call, and a read would wait for a write under way on the same file.
+    QMetaObject::invokeMethod(this, &DnsManager::startClientNameWrite, Qt::QueuedConnection);
     // What the user typed counts for this configuration even when the settings file refused
     // it (setClientName has warned then). The service and the daemon get the same, cleaned
     // name.
@@ -95,6 +105,26 @@ void DnsManager::configureDns(const QString& givenResolverId, const QString& cli
     QNetworkReply* reply = requestDnsProfile(kProfileTimeoutMs);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply] { onRequestDnsProfileFinished(reply); });
+}
+
+// A settings write takes a lock file, a temporary file, a flush to disk and a rename: on a busy
+// disk that holds the window for tens, at times over a hundred, milliseconds. The client name is
+// therefore written on a thread of its own while the profile request is under way, and the
+// request's answer waits for the write (without holding the window), so whoever reads the file
+// after an answer finds the name there.
+void DnsManager::startClientNameWrite()
+{
+    if (!clientNameWritePending)
+        return;
+    clientNameWritePending = false;
+    const QString name = clientNameToWrite;
+    clientNameWrite = QtConcurrent::run(&clientNameWriter, [name] {
+        try {
+            SettingsStore::setClientName(name);
+        } catch (...) {
+            qCritical() << "DnsManager - saving the client name failed unexpectedly";
+        }
+    });
 }
 
 void DnsManager::cancelConfigureDns()
@@ -113,12 +143,24 @@ void DnsManager::configureDns()
     const QString name = isFreeResolver ? QString() : requestClientName;
     connect(&tarvoTaskWatcher, &QFutureWatcherBase::finished, this, &DnsManager::onStartFinished);
     tarvoTaskWatcher.setFuture(QtConcurrent::run([this, id, name]() -> VN_ERROR_CODE {
+        VN_ERROR_CODE code = VN_START_FAILED;
         try {
-            return daemon.start(id, name);
+            code = daemon.start(id, name);
         } catch (...) {
             qCritical() << "DnsManager - the start task failed unexpectedly";
             return VN_START_FAILED;
         }
+        // Saved here rather than in the completion handler, so that the settings write does not
+        // hold up the window; the code reaches the GUI thread only afterwards, so the ID is
+        // stored before dnsConfigured as before.
+        if (code == VN_SUCCESS) {
+            try {
+                SettingsStore::setResolverId(id);
+            } catch (...) {
+                qCritical() << "DnsManager - saving the resolver ID failed unexpectedly";
+            }
+        }
+        return code;
     }));
 }
 
@@ -127,8 +169,8 @@ void DnsManager::onStartFinished()
     tarvoTaskWatcher.disconnect(this);
     const VN_ERROR_CODE code = tarvoTaskWatcher.result();
     if (code == VN_SUCCESS) {
+        // The start task has saved the resolver ID.
         setSettledState(kConfiguredByApp);
-        SettingsStore::setResolverId(resolverId);
         emit dnsConfigured();
     } else {
         setSettledState(kError);

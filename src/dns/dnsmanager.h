@@ -6,11 +6,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QFutureWatcher>
 #include <QJsonObject>
+#include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include "dnsstate.h"
 #include "tarvomanager.h"
@@ -59,6 +62,9 @@ private slots:
 
 private:
     void configureDns();
+    // The client name of a configuration request is written on a thread of its own (see the
+    // .cpp).
+    void startClientNameWrite();
     void stopTarvo(const QString& pin);
     void restoreFromNativeMode();
 
@@ -91,6 +97,15 @@ private:
     QString resolverId;
     // The client name of the profile request under way and of the daemon start after it.
     QString requestClientName;
+    // The name still to be written, and the last write started. One thread, so the writes
+    // keep their order.
+    QString clientNameToWrite;
+    bool clientNameWritePending = false;
+    QThreadPool clientNameWriter;
+    QFuture<void> clientNameWrite;
+    QFutureWatcher<void> clientNameWatcher;
+    // Profile answers that came before the write of their client name was done.
+    QList<QNetworkReply*> repliesAwaitingClientName;
     QJsonObject resolver;
     bool isFreeResolver = false;
 

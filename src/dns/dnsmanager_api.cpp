@@ -21,6 +21,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <utility>
+
 namespace tarvo {
 
 namespace {
@@ -88,6 +90,21 @@ QNetworkReply* DnsManager::requestDnsProfile(int transferTimeout)
 
 void DnsManager::onRequestDnsProfileFinished(QNetworkReply* reply)
 {
+    // Every answer comes after the request's client name is in the file.
+    startClientNameWrite();
+    if (!clientNameWrite.isFinished()) {
+        // The writes run one after the other: when the last one is done, so are those before.
+        repliesAwaitingClientName.append(reply);
+        if (repliesAwaitingClientName.size() == 1)
+            connect(&clientNameWatcher, &QFutureWatcherBase::finished, this, [this] {
+                clientNameWatcher.disconnect(this);
+                const QList<QNetworkReply*> replies = std::exchange(repliesAwaitingClientName, {});
+                for (QNetworkReply* waiting : replies)
+                    onRequestDnsProfileFinished(waiting);
+            });
+        clientNameWatcher.setFuture(clientNameWrite);
+        return;
+    }
     const QByteArray body = takeBody(reply, this);
     try {
         if (ReplyBounds::of(reply)->tooLarge()) {

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
@@ -479,6 +480,54 @@ private slots:
                  QStringLiteral("--vn=abc/typed-name"));
         QVERIFY(log.contains(QtWarningMsg, QStringLiteral("setClientName")));
         QCOMPARE(readFile(SettingsStore::filePath()), damaged);
+    }
+
+    // The settings are written off the GUI thread. A write held up (here by another writer's
+    // lock on the file) holds up the answer instead: whoever an answer reaches finds the client
+    // name, and after a start the resolver ID, in the file.
+    void answersComeAfterTheSettingsWrites_data()
+    {
+        QTest::addColumn<CannedAnswer>("answer");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("invalid resolver ID")
+            << CannedAnswer::json(invalidIdAnswer(), 404) << "invalidResolverId";
+        QTest::newRow("valid profile") << CannedAnswer::json(validProfile()) << "dnsConfigured";
+    }
+    void answersComeAfterTheSettingsWrites()
+    {
+        QFETCH(CannedAnswer, answer);
+        QFETCH(QString, signal);
+        service->setAnswer(QStringLiteral("/utility"), answer);
+        QVERIFY(QDir().mkpath(QFileInfo(SettingsStore::filePath()).path()));
+
+        DnsManager manager;
+        Answers answers(manager);
+        int answered = 0;
+        QString nameSeen;
+        QString idSeen;
+        const auto look = [&] {
+            ++answered;
+            nameSeen = SettingsStore::clientName();
+            idSeen = SettingsStore::resolverId();
+        };
+        connect(&manager, &DnsManager::dnsConfigured, &manager, look);
+        connect(&manager, &DnsManager::invalidResolverId, &manager, look);
+        {
+            QLockFile lock(SettingsStore::filePath() + QStringLiteral(".lock"));
+            QVERIFY(lock.tryLock(0));
+            manager.configureDns(QStringLiteral("abc"), QStringLiteral("held-name"));
+            QTRY_COMPARE(service->requests(QStringLiteral("/utility")).size(), 1);
+            // Room for the service's answer to arrive; it must not be handed on yet.
+            QTest::qWait(300);
+            QCOMPARE(answered, 0);
+        }
+        Answers::Answer a;
+        QVERIFY(answers.next(a));
+        QCOMPARE(a.signal, signal);
+        QCOMPARE(answered, 1);
+        QCOMPARE(nameSeen, QStringLiteral("held-name"));
+        QCOMPARE(idSeen,
+                 signal == QLatin1String("dnsConfigured") ? QStringLiteral("abc") : QString());
     }
 
     void stateQuery_data()

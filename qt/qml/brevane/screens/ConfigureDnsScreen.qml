@@ -16,6 +16,12 @@ Rectangle {
     // The service rejected the resolver ID.
     property bool invalidResolverID: false
     property int horizontalMargin: 16
+    // The restore screen's document, loaded on the QML loader thread while a configuration is
+    // under way. The component is not handed to the stack (a screen made from it would live in
+    // this screen's context, which goes with this screen); it keeps the loaded type in the
+    // engine's cache, so that the replace by URL after success finds it there and only has to
+    // create the screen.
+    property Component restoreScreen: null
 
     color: "transparent"
 
@@ -37,7 +43,17 @@ Rectangle {
             VnEngine.configureDns(resolverId.text, clientName.text)
             configureDns.configuringDns = true
             configureDns.configuringNative = VnEngine.isNativeMode()
+            if (!configureDns.restoreScreen)
+                configureDns.restoreScreen = Qt.createComponent("RestoreDnsScreen.qml",
+                                                                Component.Asynchronous)
         }
+    }
+
+    // The answer to a successful configuration.
+    function showRestoreScreen() {
+        configureDns.configuringDns = false
+        configureDns.invalidResolverID = false
+        configureDns.leaveFor(Qt.resolvedUrl("RestoreDnsScreen.qml"))
     }
 
     // Hands the window to `url`. When screens lie above this one (the preferences), they go
@@ -235,9 +251,10 @@ Rectangle {
         }
 
         function onDnsConfigured() {
-            configureDns.configuringDns = false
-            configureDns.invalidResolverID = false
-            configureDns.leaveFor(Qt.resolvedUrl("RestoreDnsScreen.qml"))
+            // On the next turn of the event loop: creating the restore screen is then a piece
+            // of GUI-thread work of its own, not one with the window's own reaction to this
+            // signal (the tray). Until then the screen stays as it was, busy.
+            Qt.callLater(configureDns.showRestoreScreen)
         }
 
         function onDnsConfigureError(error) {
