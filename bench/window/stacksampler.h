@@ -21,7 +21,7 @@ namespace benchwindow {
 
 inline std::int64_t monotonicNs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
@@ -144,11 +144,11 @@ private:
     static inline StackSampler* instance = nullptr;
     pthread_t gui;
     std::thread watcher;
-    std::atomic<bool> running{true};
-    std::atomic<bool> active{false};
-    std::atomic<bool> pending{false};
-    std::atomic<std::int64_t> lastBeat{0};
-    std::atomic<int> taken{0};
+    std::atomic<bool> running {true};
+    std::atomic<bool> active {false};
+    std::atomic<bool> pending {false};
+    std::atomic<std::int64_t> lastBeat {0};
+    std::atomic<int> taken {0};
     Sample samples[kSamples];
 };
 
