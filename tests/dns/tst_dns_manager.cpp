@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 using namespace tarvo;
 using namespace tarvo::testsupport;
 
@@ -517,8 +519,13 @@ private slots:
             QVERIFY(lock.tryLock(0));
             manager.configureDns(QStringLiteral("abc"), QStringLiteral("held-name"));
             QTRY_COMPARE(service->requests(QStringLiteral("/utility")).size(), 1);
-            // Room for the service's answer to arrive; it must not be handed on yet.
-            QTest::qWait(300);
+            // The service's answer has arrived; it must not be handed on yet.
+            QTRY_VERIFY([&manager] {
+                const auto replies = manager.findChildren<QNetworkReply*>();
+                return std::any_of(replies.begin(), replies.end(),
+                                   [](const QNetworkReply* r) { return r->isFinished(); });
+            }());
+            QCoreApplication::processEvents();
             QCOMPARE(answered, 0);
         }
         Answers::Answer a;
