@@ -19,6 +19,7 @@ shots=(
     restore-update-panel restore-devbuild restore-devbuild-panel restore-by-user
     preferences preferences-languages preferences-configured
     advanced-on advanced-tray-off advanced-launch-error
+    log log-nowrap-end
 )
 
 rm -rf "$out"

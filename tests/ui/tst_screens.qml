@@ -8,11 +8,12 @@ UiTestCase {
     readonly property var languages: ["en", "ar", "ja"]
     property string language: "en"
 
-    function shot(name) {
+    function shot(name, ofWindow) {
         // Animations (the stack's transitions, the switches' knobs) come to rest first.
         // (grabWindow renders a fresh frame itself.)
         waitRest()
-        verify(Harness.screenshot(language + "/" + name), "no screenshot " + name)
+        verify(Harness.screenshot(language + "/" + name, ofWindow || null),
+               "no screenshot " + name)
     }
 
     function run(scenario) {
@@ -141,6 +142,53 @@ UiTestCase {
         shot("advanced-launch-error")
     }
 
+    // The log window over the utility's own log, wrapped, then unwrapped and scrolled to the
+    // right end of its lines.
+    function logStates() {
+        // Lines as the logger writes them, one of them far wider than the window.
+        const messages = [
+            "App start time: \"Tue Dec 15 07:00:00 2026\"",
+            "App version: \"1.4.0\"",
+            "Checking with https://verify.example/ip for user-configured DNS setup",
+            "DnsManager - DNS profile: {\"resolver\":\"abc123\",\"protocols\":[\"DoH3\",\"DoH\"],"
+                + "\"name\":\"office\",\"options\":{\"deactivation_pin\":\"****\"}} "
+                + "and the rest of a line that only scrolling shows END",
+            "Starting tarvo service",
+        ]
+        let log = ""
+        for (const message of messages)
+            log += JSON.stringify({ "level": "info", "time": "2026-12-15T07:00:00+01:00.000",
+                                    "message": message }) + "\n"
+        for (const wrap of [1, 0]) {
+            run({ "settings": { "LogWindow/wrapMode": wrap }, "log": log })
+            waitScreen("ConfigureDnsScreen")
+            click(item("settingsButton"))
+            waitScreen("PreferencesScreen")
+            click(item("viewLogButton"))
+            let loader = null
+            const children = window.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].displayLogWindow !== undefined)
+                    loader = children[i]
+            }
+            verify(loader, "no log window loader")
+            tryVerify(function () { return loader.item !== null && loader.item.visible }, 10000)
+            const logWindow = loader.item
+            const contents = Harness.findItem(logWindow.contentItem, "logContents")
+            verify(contents)
+            tryVerify(function () { return contents.length > 0 }, longWait, "no log shown")
+            if (wrap === 1) {
+                shot("log", logWindow)
+            } else {
+                const view = Harness.findItem(logWindow.contentItem, "scrollView").contentItem
+                view.contentX = Math.max(0, view.contentWidth - view.width)
+                waitForRendering(logWindow.contentItem)
+                shot("log-nowrap-end", logWindow)
+            }
+            logWindow.close()
+        }
+    }
+
     function test_screens_data() {
         return languages.map(function (l) { return { tag: l, language: l } })
     }
@@ -152,5 +200,6 @@ UiTestCase {
         configureStates()
         restoreStates()
         preferencesStates()
+        logStates()
     }
 }

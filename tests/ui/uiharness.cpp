@@ -5,6 +5,7 @@
 #include "enginetestaccess.h"
 #include "idle.h"
 #include "logcapture.h"
+#include "logger.h"
 #include "serviceendpoints.h"
 #include "settingsstore.h"
 #include "standinmachine.h"
@@ -161,6 +162,17 @@ bool UiHarness::prepareMachine(const QVariantMap& scenario)
         }
     } else if (machine == QLatin1String("queryError")) {
         testsupport::setKnob(QStringLiteral("scm.error"), QStringLiteral("1722"));
+    }
+
+    // The utility's log, which the window's log view reads; none unless the scenario gives one.
+    logFilePath.clear();
+    if (scenario.contains(QStringLiteral("log"))) {
+        logFilePath = QFileInfo(SettingsStore::filePath()).absolutePath() +
+            QStringLiteral("/brevane_utility.log");
+        QFile file(logFilePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(scenario.value(QStringLiteral("log")).toString().toUtf8()) < 0)
+            return false;
     }
 
     const QVariantMap settings = scenario.value(QStringLiteral("settings")).toMap();
@@ -422,13 +434,14 @@ bool UiHarness::screenshotsWanted() const
     return !qEnvironmentVariableIsEmpty("BREVANE_SCREENSHOT_DIR");
 }
 
-bool UiHarness::screenshot(const QString& name) const
+bool UiHarness::screenshot(const QString& name, QQuickWindow* of) const
 {
     const QString dir = qEnvironmentVariable("BREVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !window)
+    QQuickWindow* target = of ? of : window.data();
+    if (dir.isEmpty() || !target)
         return false;
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QImage image = window->grabWindow();
+    const QImage image = target->grabWindow();
     return !image.isNull() && image.save(path);
 }

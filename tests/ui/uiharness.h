@@ -43,6 +43,7 @@ public:
     //   "daemonVariant": "update" (the installed daemon differs from the carried one) or "dev"
     //               (a development build is installed)
     //   "settings": {"Preferences/protocol": 1, ...} written before the start
+    //   "log":      the text of the utility's log file, which the log window then shows
     //   "runValue": true puts the launch value into the Run key
     //   "hold":     ["/ip", ...] paths whose answers wait for releaseAnswer
     //   "inTray":   true when the settings make the utility start hidden in the tray (the
@@ -108,7 +109,8 @@ public:
     Q_INVOKABLE bool trayIconVisible() const;
 
     // Saves the window's picture as <dir>/<name>.png; dir comes from $BREVANE_SCREENSHOT_DIR.
-    Q_INVOKABLE bool screenshot(const QString& name) const;
+    // Of the main window, or of another window of the utility (the log window).
+    Q_INVOKABLE bool screenshot(const QString& name, QQuickWindow* of = nullptr) const;
     Q_INVOKABLE bool screenshotsWanted() const;
 
 public slots:
