@@ -28,16 +28,17 @@ IconFileEngine::IconFileEngine(const QString& fileName) : m_fileName(fileName)
 
 int IconFileEngine::bestImageFor(const QSize& size) const
 {
+    const auto area = [this](int index) {
+        return qint64(m_sizes.at(index).width()) * m_sizes.at(index).height();
+    };
     int best = -1;
     int largest = -1;
     for (int i = 0; i < m_sizes.size(); ++i) {
-        const QSize& s = m_sizes.at(i);
-        const qint64 area = qint64(s.width()) * s.height();
-        if (largest < 0 ||
-            area > qint64(m_sizes.at(largest).width()) * m_sizes.at(largest).height())
+        if (largest < 0 || area(i) > area(largest))
             largest = i;
+        const QSize& s = m_sizes.at(i);
         if (s.width() >= size.width() && s.height() >= size.height() &&
-            (best < 0 || area < qint64(m_sizes.at(best).width()) * m_sizes.at(best).height()))
+            (best < 0 || area(i) < area(best)))
             best = i;
     }
     return best >= 0 ? best : largest;
