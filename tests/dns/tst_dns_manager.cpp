@@ -139,6 +139,18 @@ class TestDnsManager : public QObject
             manager.state() == kConfiguredByApp;
     }
 
+    // Makes the manager send one request to the service: "profile" (a configuration), "pin"
+    // (the PIN check of a restore) or "verification" (the state query's check).
+    static void sendRequest(DnsManager& manager, const QString& request)
+    {
+        if (request == QLatin1String("profile"))
+            manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
+        else if (request == QLatin1String("pin"))
+            manager.restore(QStringLiteral("abc"), QString());
+        else
+            manager.isConfigured();
+    }
+
     void setNativeModeKey(bool present)
     {
         platform::Registry* registry = platform::current().registry;
@@ -733,12 +745,7 @@ private slots:
         LogCapture log;
         QElapsedTimer clock;
         clock.start();
-        if (request == QLatin1String("profile"))
-            manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
-        else if (request == QLatin1String("pin"))
-            manager.restore(QStringLiteral("abc"), QString());
-        else
-            manager.isConfigured();
+        sendRequest(manager, request);
         Answers::Answer a;
         QVERIFY(answers.next(a, 60000));
         QCOMPARE(a.signal, signal);
@@ -793,12 +800,7 @@ private slots:
         useAsService(big);
 
         LogCapture log;
-        if (request == QLatin1String("profile"))
-            manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
-        else if (request == QLatin1String("pin"))
-            manager.restore(QStringLiteral("abc"), QString());
-        else
-            manager.isConfigured();
+        sendRequest(manager, request);
         Answers::Answer a;
         QVERIFY(answers.next(a));
         QCOMPARE(a.signal, signal);
