@@ -236,12 +236,8 @@ public:
     uint32_t setValue(Handle key, const std::wstring& name, uint32_t type, const uint8_t* data,
                       uint32_t size) override
     {
-        auto h = handles_.get(key);
-        if (!h)
-            return err::kInvalidHandle;
-        if (!(h->access & kSetValue))
-            return err::kAccessDenied;
-        if (uint32_t code = detail::knobCode("registry.write.error"))
+        std::optional<OpenKey> h;
+        if (uint32_t code = openForValueWrite(key, h))
             return code;
         if (!data && size)
             return kNoAccessData;
@@ -263,12 +259,8 @@ public:
 
     uint32_t deleteValue(Handle key, const std::wstring& name) override
     {
-        auto h = handles_.get(key);
-        if (!h)
-            return err::kInvalidHandle;
-        if (!(h->access & kSetValue))
-            return err::kAccessDenied;
-        if (uint32_t code = detail::knobCode("registry.write.error"))
+        std::optional<OpenKey> h;
+        if (uint32_t code = openForValueWrite(key, h))
             return code;
         detail::StateLock lock;
         Tree t = load();
@@ -387,6 +379,18 @@ private:
             k = &it->second;
         }
         return out;
+    }
+
+    // The open key behind a handle that may change values, or why it may not (as Windows checks:
+    // the handle, then its access; then a failure set for the tests).
+    uint32_t openForValueWrite(Handle key, std::optional<OpenKey>& h)
+    {
+        h = handles_.get(key);
+        if (!h)
+            return err::kInvalidHandle;
+        if (!(h->access & kSetValue))
+            return err::kAccessDenied;
+        return detail::knobCode("registry.write.error");
     }
 
     detail::HandleTable<OpenKey> handles_;
