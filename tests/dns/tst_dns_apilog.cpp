@@ -3,8 +3,13 @@
 #include "apilog.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tarvo;
 
@@ -49,9 +54,40 @@ public:
         pin = QStringLiteral("9");
         for (int i = 0; i < 7; ++i)
             pin += QChar(char16_t(u'6' + random.bounded(4)));
-        Body body = object(0, 3);
-        body.masked.replace(QChar(kMaskQuote), QLatin1Char('"'));
-        return body;
+        return object(0, 3);
+    }
+
+    // An answer that nests JSON in strings `levels` deep, each level spelling backslashes as
+    // "\u005c" (five more bytes a level, as an answer may to reach deep cheaply), with PIN
+    // members at some levels and beside the nesting.
+    Body deepDocument(int levels)
+    {
+        pin = QStringLiteral("9");
+        for (int i = 0; i < 7; ++i)
+            pin += QChar(char16_t(u'6' + random.bounded(4)));
+        Body inner;
+        inner += QStringLiteral("{") + key(QStringLiteral("a")) + QStringLiteral(":");
+        inner += value(levels, 1);
+        inner +=
+            QStringLiteral(",") + key(QStringLiteral("deactivation_pin")) + QStringLiteral(":");
+        inner += pinValue();
+        inner += QStringLiteral("}");
+        for (int level = 0; level < levels; ++level) {
+            Body outer;
+            outer += QStringLiteral("{");
+            if (chance(30)) {
+                outer += key(QStringLiteral("deactivation_pin")) + QStringLiteral(":");
+                outer += pinValue();
+                outer += QStringLiteral(",");
+            }
+            outer += key(QStringLiteral("b")) + blank() + QStringLiteral(":");
+            // Backslashes doubled at every level would grow the body exponentially.
+            outer += quoted(
+                inner, level < 3 && chance(50) ? randomEscaping() : Escaping::UnicodeBackslash);
+            outer += QStringLiteral("}");
+            inner = outer;
+        }
+        return inner;
     }
 
 private:
@@ -66,12 +102,16 @@ private:
         return blanks.at(random.bounded(blanks.size()));
     }
 
+    // A member name with some letters spelled as \u escapes and, where the letter is no
+    // escape of JSON's own, as an unknown escape, which Qt's reader takes as the letter.
     QString key(const QString& name)
     {
         QString spelled = QStringLiteral("\"");
         for (const QChar c : name) {
             if (chance(15))
                 spelled += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else if (chance(10) && !QStringLiteral("bfnrtu").contains(c))
+                spelled += QLatin1Char('\\') + c;
             else
                 spelled += c;
         }
@@ -92,24 +132,29 @@ private:
             value.plain = QStringLiteral("{\"v\":[\"%1\",1]}").arg(pin);
             break;
         }
-        value.masked = QChar(kMaskQuote) + QStringLiteral("****") + QChar(kMaskQuote);
+        // A string in the quotes of its place: the value's own, or else its key's.
+        value.masked = QStringLiteral("\"****\"");
         return value;
     }
 
-    // The quotes of the expected mask, until the document is done: the masker writes its own
-    // quotes the one canonical way (\" at every level), whatever spelling the text around uses.
-    static constexpr char16_t kMaskQuote = u'\uE000';
+    enum class Escaping {
+        Plain, // \\ and \"
+        UnicodeQuote, // \\ and \u0022
+        UnicodeBackslash, // \u005c and \u0022
+    };
 
-    // The JSON text `inner` as the content of a string value, escaped once more; its quotes
-    // sometimes spelled as \u0022.
-    Body quoted(const Body& inner)
+    Escaping randomEscaping() { return chance(20) ? Escaping::UnicodeQuote : Escaping::Plain; }
+
+    // The JSON text `inner` as the content of a string value, escaped once more.
+    static Body quoted(const Body& inner, Escaping escaping)
     {
-        const bool unicodeQuotes = chance(20);
-        auto escape = [unicodeQuotes](QString text) {
-            text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        auto escape = [escaping](QString text) {
+            text.replace(QLatin1Char('\\'),
+                         escaping == Escaping::UnicodeBackslash ? QLatin1String("\\u005c")
+                                                                : QLatin1String("\\\\"))
                 .replace(QLatin1Char('"'),
-                         unicodeQuotes ? QLatin1String("\\u0022") : QLatin1String("\\\""))
-                .replace(QChar(kMaskQuote), QStringLiteral("\\") + QChar(kMaskQuote))
+                         escaping == Escaping::Plain ? QLatin1String("\\\"")
+                                                     : QLatin1String("\\u0022"))
                 .replace(QLatin1Char('\t'), QLatin1String("\\t"))
                 .replace(QLatin1Char('\n'), QLatin1String("\\n"))
                 .replace(QLatin1Char('\r'), QLatin1String("\\r"));
@@ -151,7 +196,7 @@ private:
             if (chance(25))
                 inner += QStringLiteral("said \"no, ");
             inner += object(nesting + 1, depth - 1);
-            v = quoted(inner);
+            v = quoted(inner, randomEscaping());
             break;
         }
         }
@@ -178,6 +223,76 @@ private:
         return o;
     }
 };
+
+// Checks the body cut at `cut`: no three digits of the PIN in what is logged, and no more
+// than twice the body's length.
+bool checkCut(const QByteArray& bytes, qsizetype cut, const QString& pin)
+{
+    const QString logged = maskedApiBody(bytes.left(cut));
+    const auto failure = [&](const QString& what) {
+        qWarning("%s in %s (cut at %lld of %s)", qPrintable(what), qPrintable(logged), qint64(cut),
+                 bytes.constData());
+        return false;
+    };
+    if (logged.size() > 2 * cut + 16)
+        return failure(QStringLiteral("%1 characters").arg(logged.size()));
+    for (qsizetype i = 0; i + 3 <= logged.size(); ++i) {
+        if (pin.startsWith(QStringView(logged).mid(i, 3)))
+            return failure(QStringLiteral("PIN %1").arg(pin));
+    }
+    return true;
+}
+
+// A quote `level` levels of string escaping deep, each level spelled in five more bytes:
+// ", \u0022, \u005cu0022, \u005cu005cu0022, ...
+QByteArray quoteAt(int level)
+{
+    if (level == 0)
+        return "\"";
+    return "\\" + QByteArray("u005c").repeated(level - 1) + "u0022";
+}
+
+// `json` (whose quotes are plain) as the content of strings nested `levels` deep, each
+// opened by a quote one level deeper than the last; `closed`: closed again after it.
+QByteArray nested(int levels, const QByteArray& json, bool closed)
+{
+    QByteArray body;
+    for (int level = 0; level < levels; ++level)
+        body += quoteAt(level);
+    for (const char c : json)
+        body += c == '"' ? quoteAt(levels) : QByteArray(1, c);
+    for (int level = levels - 1; closed && level >= 0; --level)
+        body += quoteAt(level);
+    return body;
+}
+
+// Whether Qt's reader, reading string values again as JSON, finds a "deactivation_pin"
+// member (in any letter case).
+bool qtReadsAPinMember(const QJsonValue& value)
+{
+    if (value.isString()) {
+        const QJsonDocument inner = QJsonDocument::fromJson(value.toString().toUtf8());
+        return inner.isObject() ? qtReadsAPinMember(inner.object())
+                                : inner.isArray() && qtReadsAPinMember(inner.array());
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::any_of(array.begin(), array.end(),
+                           [](const QJsonValue& v) { return qtReadsAPinMember(v); });
+    }
+    const QJsonObject object = value.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (member.key().compare(QLatin1String("deactivation_pin"), Qt::CaseInsensitive) == 0 ||
+            qtReadsAPinMember(member.value()))
+            return true;
+    }
+    return false;
+}
+
+bool qtReadsAPinMember(const QByteArray& body)
+{
+    return qtReadsAPinMember(QJsonDocument::fromJson(body).object());
+}
 
 } // namespace
 
@@ -264,7 +379,7 @@ private slots:
                               "*\\\\\\\\\\\\\\\"");
         QTest::newRow("quotes spelled as escapes inside a string")
             << QByteArray("{\"m\":\"{\\u0022deactivation_pin\\u0022:\\u00221234\\u0022}\"}")
-            << QStringLiteral("{\"m\":\"{\\u0022deactivation_pin\\u0022:\\\"****\\\"}\"}");
+            << QStringLiteral("{\"m\":\"{\\u0022deactivation_pin\\u0022:\\u0022****\\u0022}\"}");
         QTest::newRow("prose with a stray quote before quoted JSON")
             << QByteArray("{\"m\":\"said \\\"no, {\\\"deactivation_pin\\\":\\\"1234\\\"}\"}")
             << QStringLiteral("{\"m\":\"said \\\"no, {\\\"deactivation_pin\\\":\\\"****\\\"}\"}");
@@ -298,19 +413,94 @@ private slots:
             ++withPin;
             QCOMPARE(maskedApiBody(bytes), body.masked);
             for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
-                const QString logged = maskedApiBody(bytes.left(cut));
-                for (qsizetype i = 0; i + 3 <= logged.size(); ++i) {
-                    if (maker.pin.startsWith(QStringView(logged).mid(i, 3)))
-                        QFAIL(qPrintable(QStringLiteral("PIN %1 in %2 (cut at %3 of %4)")
-                                             .arg(maker.pin, logged)
-                                             .arg(cut)
-                                             .arg(QString::fromUtf8(bytes))));
-                }
+                if (!checkCut(bytes, cut, maker.pin))
+                    return;
             }
         }
         QVERIFY(withPin > kBodies / 2);
         qInfo("%d bodies with a PIN and all their cuts in %lld ms", withPin,
               qint64(clock.elapsed()));
+    }
+
+    // The same for JSON nested in strings up to 60 levels deep, cut at sampled positions.
+    void pinNeverReachesTheLogFromDeepLevels()
+    {
+        BodyMaker maker(20261215);
+        QRandomGenerator cuts(7);
+        for (int levels = 4; levels <= 60; levels += 8) {
+            const Body body = maker.deepDocument(levels);
+            const QByteArray bytes = body.plain.toUtf8();
+            QCOMPARE(maskedApiBody(bytes), body.masked);
+            for (int n = 0; n < 50; ++n) {
+                if (!checkCut(bytes, cuts.bounded(bytes.size()), maker.pin))
+                    return;
+            }
+        }
+    }
+
+    // Answers that nest strings far deeper than any answer does, spelling each level in five
+    // more bytes: time and the length of what is written stay in proportion to the body, and
+    // beyond the depth limit the rest of the string becomes one fixed mark.
+    void deepNestingStaysInProportion_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const QByteArray pin = "{\"deactivation_pin\":\"1234\"}";
+        QTest::newRow("64 quotes, nothing inside")
+            << nested(64, "", false) << QString::fromUtf8(nested(64, "", false));
+        for (const int levels : {64, 65, 120}) {
+            QTest::addRow("PIN inside %d levels", levels)
+                << nested(levels, pin, false) << QString::fromUtf8(nested(64, "", false)) + "****";
+        }
+        for (int level = 16; level <= 48; level += 4) {
+            for (const bool closed : {false, true}) {
+                const QByteArray body = nested(level, pin, closed);
+                QTest::addRow("PIN at level %d%s", level, closed ? ", strings closed" : "")
+                    << body << QString::fromUtf8(body).replace("1234", "****");
+            }
+        }
+    }
+    void deepNestingStaysInProportion()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        const QString logged = maskedApiBody(body);
+        QVERIFY2(
+            logged.size() <= 2 * body.size() + 16,
+            qPrintable(
+                QStringLiteral("%1 characters for %2 bytes").arg(logged.size()).arg(body.size())));
+        QVERIFY(!logged.contains(QStringLiteral("1234")));
+        QCOMPARE(logged, expected);
+        // The log line's share of it, too.
+        QVERIFY(apiBodyForLog(body).size() <= kLoggedBodyChars + 64);
+    }
+
+    // A member name counts as Qt's JSON reader reads it: an unknown escape is the letter
+    // itself.
+    void namesReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("unknown escape, string") << QByteArray(R"({"deactivation_p\in":"1234"})");
+        QTest::newRow("unknown escape, number") << QByteArray(R"({"deactivation_p\in":1234})");
+        QTest::newRow("unknown escape first") << QByteArray(R"({"\deactivation_pin":1234})");
+        QTest::newRow("escaped underscore") << QByteArray(R"({"deactivation\_pin": 1234})");
+        QTest::newRow("every letter that may")
+            << QByteArray(R"({"\d\e\a\ct\i\v\at\i\on\_\p\in":{"v":1234}})");
+        QTest::newRow("inside a string value")
+            << QByteArray("{\"m\":\"{\\\"deactivation_p\\\\in\\\":1234}\"}");
+        QTest::newRow("inside a string value, \\u005c")
+            << QByteArray("{\"m\":\"{\\\"deactivation_p\\u005cin\\\":1234}\"}");
+        QTest::newRow("upper-case letters")
+            << QByteArray(R"({"success":true,"body":{"resolver":{"DEACTIVATION_P\IN":1234}}})");
+    }
+    void namesReadAsQtReadsThem()
+    {
+        QFETCH(QByteArray, body);
+        // The premise: Qt's reader finds the member (case aside), reading strings again as JSON.
+        QVERIFY(qtReadsAPinMember(body));
+        const QString logged = maskedApiBody(body);
+        QVERIFY2(!logged.contains(QStringLiteral("1234")), qPrintable(logged));
+        QVERIFY2(logged.contains(QStringLiteral("****")), qPrintable(logged));
     }
 
     // A log line holds a bounded beginning of the answer, marked as cut with its size.
