@@ -24,7 +24,7 @@ QString maskedApiBody(const QByteArray& body);
 // The masked body as a log line shows it: at most kLoggedBodyChars characters, and marked as
 // cut when it is longer or when `body` is only the beginning of an answer of `answerBytes`
 // bytes (-1: `body` is the whole answer). `sizeKnown` false: the answer was refused before its
-// size was known, and `answerBytes` is only how much of it had arrived.
+// size was known, and is known only to be larger than `answerBytes`.
 QString apiBodyForLog(const QByteArray& body, qint64 answerBytes = -1, bool sizeKnown = true);
 
 } // namespace tarvo

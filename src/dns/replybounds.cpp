@@ -46,7 +46,8 @@ QByteArray ReplyBounds::takeBody()
 
 qint64 ReplyBounds::answerBytes() const
 {
-    return qMax(announced, received);
+    // A refusal reads one byte beyond the limit, which shows only that the answer is larger.
+    return answerSizeKnown() ? qMax(announced, received) : kMaxAnswerBytes;
 }
 
 bool ReplyBounds::answerSizeKnown() const

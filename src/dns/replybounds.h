@@ -32,7 +32,8 @@ public:
     bool timedOut() const { return deadlinePassed; }
     // The answer was larger than kMaxAnswerBytes.
     bool tooLarge() const { return oversized; }
-    // How large the answer is, as far as known: its announced length, else what arrived.
+    // How large the answer is, as far as known: its announced length, else what arrived; for
+    // an answer refused before its length was known, the size it is known to exceed.
     qint64 answerBytes() const;
     // False when the answer was refused before its length was known.
     bool answerSizeKnown() const;

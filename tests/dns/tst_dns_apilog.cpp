@@ -520,8 +520,8 @@ private slots:
             << QByteArray("abc") << qint64(52428800) << true
             << QStringLiteral(" \u2026 (cut, 52428800 bytes in all)");
         QTest::newRow("refused before its size was known")
-            << QByteArray(1048576, 'z') << qint64(1048577) << false
-            << QStringLiteral(" \u2026 (cut, more than 1048577 bytes in all)");
+            << QByteArray(1048576, 'z') << qint64(1048576) << false
+            << QStringLiteral(" \u2026 (cut, more than 1048576 bytes in all)");
     }
     void logLinesAreBounded()
     {
