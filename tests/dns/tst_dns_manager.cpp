@@ -815,10 +815,13 @@ private slots:
             QVERIFY(log.contains(QtInfoMsg,
                                  QStringLiteral("(cut, %1 bytes in all)").arg(answer.size())));
         } else {
-            // Refused unread: what arrived is no more than the loopback connection buffers.
-            QVERIFY2(big.bytesSent() < answer.size() / 3,
+            // Refused unread: the client took no more than the limit (1 MiB) and Qt's read
+            // buffers off the connection.
+            constexpr qint64 kLimit = 1024 * 1024;
+            constexpr qint64 kQtReadBuffers = 2 * 1024 * 1024;
+            QVERIFY2(big.bytesSent() <= kLimit + kQtReadBuffers,
                      qPrintable(QString::number(big.bytesSent())));
-            QVERIFY(log.contains(QStringLiteral("larger than 1048576 bytes")));
+            QVERIFY(log.contains(QStringLiteral("larger than %1 bytes").arg(kLimit)));
         }
         for (const QString& line : log.texts())
             QVERIFY2(line.size() < kLoggedBodyChars + 200, qPrintable(line.left(200)));
