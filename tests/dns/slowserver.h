@@ -72,6 +72,10 @@ private:
 
     void serve(QTcpSocket* socket)
     {
+        // bytesSent() counts what the system took from the server; a small send buffer keeps
+        // that close to what the client took off the connection (the system would grow the
+        // buffer to megabytes).
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 64 * 1024);
         auto* request = new QByteArray;
         auto* offset = new qint64(-1);
         auto* timer = new QTimer(socket);

@@ -705,9 +705,9 @@ private slots:
         EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByUser));
     }
 
-    // Every request ends at the latest its time-out after it was sent, also when the answer
-    // trickles in so slowly that the connection is never silent for long: as a time-out. The
-    // time-outs are scaled down alike (30 s to 3 s, the PIN check's 10 s to 1 s).
+    // Every request ends its time-out after it was sent, give or take a margin, also when the
+    // answer trickles in so slowly that the connection is never silent for long: as a time-out.
+    // The time-outs are scaled down alike (30 s to 3 s, the PIN check's 10 s to 1 s).
     void slowAnswersEndAtTheirDeadline_data()
     {
         QTest::addColumn<QString>("request");
@@ -742,16 +742,20 @@ private slots:
             QVERIFY(configure(manager, answers));
         useAsService(slow, 3000);
 
+        // Some twenty times the lateness seen with 40 runs at once on 8 cores, yet below the
+        // 2 s between the PIN check's deadline and the others'.
+        constexpr int kMarginMs = 1500;
         LogCapture log;
         QElapsedTimer clock;
         clock.start();
         sendRequest(manager, request);
         Answers::Answer a;
-        QVERIFY(answers.next(a, 60000));
+        QVERIFY2(answers.next(a, deadlineMs + kMarginMs), "no answer within the deadline");
         QCOMPARE(a.signal, signal);
         if (!text.isNull())
             QCOMPARE(a.text, text);
-        QVERIFY2(clock.elapsed() >= deadlineMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= deadlineMs && clock.elapsed() <= deadlineMs + kMarginMs,
+                 qPrintable(QString::number(clock.elapsed())));
         QVERIFY(slow.bytesSent() > 0); // the answer was under way all the time
         QVERIFY(log.contains(QtWarningMsg,
                              QStringLiteral("no complete answer within %1 ms").arg(deadlineMs)));
@@ -811,10 +815,13 @@ private slots:
             QVERIFY(log.contains(QtInfoMsg,
                                  QStringLiteral("(cut, %1 bytes in all)").arg(answer.size())));
         } else {
-            // Refused unread: what arrived is no more than the loopback connection buffers.
-            QVERIFY2(big.bytesSent() < answer.size() / 3,
+            // Refused unread: the client took no more than the limit (1 MiB) and Qt's read
+            // buffers off the connection.
+            constexpr qint64 kLimit = 1024 * 1024;
+            constexpr qint64 kQtReadBuffers = 2 * 1024 * 1024;
+            QVERIFY2(big.bytesSent() <= kLimit + kQtReadBuffers,
                      qPrintable(QString::number(big.bytesSent())));
-            QVERIFY(log.contains(QStringLiteral("larger than 1048576 bytes")));
+            QVERIFY(log.contains(QStringLiteral("larger than %1 bytes").arg(kLimit)));
         }
         for (const QString& line : log.texts())
             QVERIFY2(line.size() < kLoggedBodyChars + 200, qPrintable(line.left(200)));

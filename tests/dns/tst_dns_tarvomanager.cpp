@@ -61,8 +61,21 @@ int countOf(const QStringList& lines, const QString& part)
     return n;
 }
 
-// How the installed copy changes after the start task and the first questions have seen it.
+// How the installed copy changes after the manager has hashed it.
 enum class Change { None, SameSizeLater, SameSizeMicrosecondLater, LongerSameTime, Removed };
+
+const struct
+{
+    const char* name;
+    Change change;
+    bool differs; // from the carried copy, which was installed
+} kChanges[] = {
+    {"unchanged", Change::None, false},
+    {"other bytes, same size, a second later", Change::SameSizeLater, true},
+    {"other bytes, same size, a microsecond later", Change::SameSizeMicrosecondLater, true},
+    {"one byte longer, same time", Change::LongerSameTime, true},
+    {"removed", Change::Removed, true},
+};
 
 // Applies `change` to the file at `path`, setting its modification time through the standard
 // library so that it keeps the file system's full resolution.
@@ -310,19 +323,7 @@ private slots:
         QTest::addColumn<bool>("devBuild");
         QTest::addColumn<bool>("updateAvailable");
         QTest::addColumn<bool>("devBuildInstalled");
-        const struct
-        {
-            const char* name;
-            Change change;
-            bool differs;
-        } changes[] = {
-            {"unchanged", Change::None, false},
-            {"other bytes, same size, a second later", Change::SameSizeLater, true},
-            {"other bytes, same size, a microsecond later", Change::SameSizeMicrosecondLater, true},
-            {"one byte longer, same time", Change::LongerSameTime, true},
-            {"removed", Change::Removed, true},
-        };
-        for (const auto& c : changes) {
+        for (const auto& c : kChanges) {
             QTest::addRow("release, %s", c.name) << c.change << false << c.differs << false;
             // A removed copy is no development build: it answers as a differing release.
             const bool removed = c.change == Change::Removed;
@@ -352,6 +353,32 @@ private slots:
         QVERIFY(applyChange(daemonFile(), change));
         QCOMPARE(manager.isTarvoUpdateAvailable(), updateAvailable);
         QCOMPARE(manager.isTarvoDevBuildInstalled(), devBuildInstalled);
+    }
+
+    // The restore screen's questions keep digests too, before the run's first daemon start;
+    // the start's comparison must still see a change made since, and update the copy.
+    void daemonStartSeesChangesAfterTheQuestions_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("updated");
+        for (const auto& c : kChanges)
+            QTest::newRow(c.name) << c.change << c.differs;
+    }
+    void daemonStartSeesChangesAfterTheQuestions()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, updated);
+        QVERIFY(installDaemonCopy(daemonFile()));
+        putTarvoService(QStringLiteral("\"%1\" run --vn=abc").arg(daemonFile()), false);
+        TarvoManager manager;
+        QVERIFY(!manager.isTarvoUpdateAvailable());
+        QVERIFY(!manager.isTarvoDevBuildInstalled());
+
+        QVERIFY(applyChange(daemonFile(), change));
+        QCOMPARE(manager.start(QStringLiteral("abc"), {}), VN_SUCCESS);
+        QCOMPARE(countOf(journal(QStringLiteral("launch")), QStringLiteral("--update-tarvo")),
+                 updated ? 1 : 0);
+        QCOMPARE(sha1Of(daemonFile()), sha1Of(kTarvoResourcePath));
     }
 
     void noServiceMeansNoUpdateQuestions()

@@ -17,6 +17,11 @@ TestCase {
     readonly property url protocolScreen: Qt.resolvedUrl("screens/ProtocolScreen.qml")
     readonly property url plainScreen: Qt.resolvedUrl("screens/PlainScreen.qml")
 
+    // Whether this desktop has a system tray, asked of the platform, not of the window under test.
+    Platform.SystemTrayIcon {
+        id: desktopTray
+    }
+
     function findItem(parentItem, predicate) {
         for (let i = 0; i < parentItem.children.length; ++i) {
             const child = parentItem.children[i]
@@ -142,6 +147,7 @@ TestCase {
     function test_closingRule_data() {
         // screen: "allows", "refuses" or "none" (offers no appCanExit); systemTray: the
         // desktop's answer, undefined for the real one (none here)
+        const hasTray = desktopTray.available
         return [
             { tag: "allowed, no tray", screen: "allows", tray: 0, toTray: 0, shift: false, exit: false, systemTray: true, outcome: "closed" },
             { tag: "no function, no tray", screen: "none", tray: 0, toTray: 0, shift: false, exit: false, systemTray: true, outcome: "closed" },
@@ -157,14 +163,14 @@ TestCase {
             // The window could never come back from a tray that is not there.
             { tag: "close to tray, no system tray", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, systemTray: false, outcome: "closed" },
             { tag: "refused, no system tray", screen: "refuses", tray: 1, toTray: 1, shift: false, exit: false, systemTray: false, outcome: "refused" },
-            { tag: "close to tray, this desktop", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, systemTray: undefined, outcome: "closed" },
+            { tag: "close to tray, this desktop", screen: "allows", tray: 1, toTray: 1, shift: false, exit: false, systemTray: undefined, outcome: hasTray ? "hidden" : "closed" },
         ]
     }
 
-    // The real answer, where a row asks for it: there is no system tray on this machine.
-    function skipWhereATrayExists(systemTray) {
-        if (systemTray === undefined && window.isTrayAvailable)
-            skip("this desktop has a system tray")
+    // Where a row leaves the answer to the desktop, the window gives the platform's.
+    function compareDesktopTray(systemTray) {
+        if (systemTray === undefined)
+            compare(window.isTrayAvailable, desktopTray.available, "the window's system tray")
     }
 
     function test_closingRule(data) {
@@ -173,7 +179,7 @@ TestCase {
         // Shift held at start keeps the window from starting in the tray.
         VnEngine.shiftKeyDown = true
         createMain(data.systemTray)
-        skipWhereATrayExists(data.systemTray)
+        compareDesktopTray(data.systemTray)
         verify(window.visible)
         let screen
         if (data.screen === "none")
@@ -209,6 +215,7 @@ TestCase {
     }
 
     function test_startHiddenInTray_data() {
+        const hasTray = desktopTray.available
         return [
             { tag: "both keys", tray: 1, toTray: 1, shift: false, systemTray: true, shown: false, icon: true },
             { tag: "both keys, Shift held", tray: 1, toTray: 1, shift: true, systemTray: true, shown: true, icon: true },
@@ -218,7 +225,7 @@ TestCase {
             { tag: "text true counts as off", tray: "true", toTray: "true", shift: false, systemTray: true, shown: true, icon: false },
             // Hidden in a tray that is not there, the window could never be shown.
             { tag: "both keys, no system tray", tray: 1, toTray: 1, shift: false, systemTray: false, shown: true, icon: true },
-            { tag: "both keys, this desktop", tray: 1, toTray: 1, shift: false, systemTray: undefined, shown: true, icon: true },
+            { tag: "both keys, this desktop", tray: 1, toTray: 1, shift: false, systemTray: undefined, shown: !hasTray, icon: true },
         ]
     }
 
@@ -227,7 +234,7 @@ TestCase {
         VnEngine.store("Preferences/closeToTray", data.toTray)
         VnEngine.shiftKeyDown = data.shift
         createMain(data.systemTray)
-        skipWhereATrayExists(data.systemTray)
+        compareDesktopTray(data.systemTray)
         wait(0)
         compare(window.visible, data.shown)
         const icon = trayIcon()
