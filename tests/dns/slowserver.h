@@ -20,6 +20,7 @@ public:
     {
         QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
         bool announceLength = true; // else the body ends when the connection closes
+        bool chunked = false; // without a length: sent in chunks of chunkBytes instead
         QByteArray begin;
         qint64 fillBytes = 0;
         char fill = 'x';
@@ -48,6 +49,8 @@ public:
     }
 
 private:
+    bool usesChunks() const { return !answer.announceLength && answer.chunked; }
+
     QByteArray bodyBytes(qint64 from, qint64 count) const
     {
         QByteArray out;
@@ -84,7 +87,7 @@ private:
             if (*offset < 0 || socket->state() != QAbstractSocket::ConnectedState)
                 return;
             if (*offset >= answer.size()) {
-                if (!answer.announceLength && socket->bytesToWrite() == 0)
+                if (!answer.announceLength && !answer.chunked && socket->bytesToWrite() == 0)
                     socket->disconnectFromHost();
                 return;
             }
@@ -93,7 +96,12 @@ private:
             const QByteArray chunk =
                 bodyBytes(*offset, qMin(answer.chunkBytes, answer.size() - *offset));
             *offset += chunk.size();
-            socket->write(chunk);
+            if (usesChunks()) {
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n" +
+                              (*offset >= answer.size() ? "0\r\n\r\n" : ""));
+            } else {
+                socket->write(chunk);
+            }
             if (answer.intervalMs > 0)
                 timer->start(answer.intervalMs);
         };
@@ -111,6 +119,8 @@ private:
                 QByteArray head = answer.head;
                 if (answer.announceLength)
                     head += "Content-Length: " + QByteArray::number(answer.size()) + "\r\n";
+                else if (usesChunks())
+                    head += "Transfer-Encoding: chunked\r\n";
                 else
                     head += "Connection: close\r\n";
                 socket->write(head + "\r\n");

@@ -771,14 +771,25 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("readWhole");
+        QTest::addColumn<QString>("sizeNote"); // how the logged beginning states the size
+        QTest::addColumn<qint64>("answerBytes");
         const QString apiError = errorText(VN_SERVER_API_ERROR);
+        const qint64 kBig = 50 * 1000 * 1000 + 50; // a 50 MB error message
         QTest::newRow("profile, length announced")
-            << "profile" << true << "dnsConfigureError" << apiError << false;
+            << "profile" << true << "dnsConfigureError" << apiError << false << QString() << kBig;
+        // Refused one byte past the limit: only that it is larger is known.
         QTest::newRow("profile, length not announced")
-            << "profile" << false << "dnsConfigureError" << apiError << false;
-        QTest::newRow("PIN check") << "pin" << true << "dnsRestored" << QString() << false;
-        QTest::newRow("verification") << "verification" << false << "isConfiguredResult"
-                                      << QString::number(kConfiguredByUser) << true;
+            << "profile" << false << "dnsConfigureError" << apiError << false
+            << "(cut, more than 1048576 bytes in all)" << kBig;
+        // In chunks that do not end at the limit, one byte past it.
+        QTest::newRow("profile, chunked, one byte over")
+            << "profile" << false << "dnsConfigureError" << apiError << false
+            << "(cut, more than 1048576 bytes in all)" << qint64(1024 * 1024 + 1);
+        QTest::newRow("PIN check")
+            << "pin" << true << "dnsRestored" << QString() << false << QString() << kBig;
+        QTest::newRow("verification")
+            << "verification" << false << "isConfiguredResult" << QString::number(kConfiguredByUser)
+            << true << QString() << kBig;
     }
     void oversizedAnswers()
     {
@@ -787,14 +798,19 @@ private slots:
         QFETCH(QString, signal);
         QFETCH(QString, text);
         QFETCH(bool, readWhole);
+        QFETCH(QString, sizeNote);
+        QFETCH(qint64, answerBytes);
         SlowServer big;
         QVERIFY(big.start());
-        // A 50 MB error message.
+        // A long error message.
         SlowServer::Answer answer;
         answer.announceLength = announceLength;
         answer.begin = "{\"success\":false,\"error\":{\"code\":7,\"message\":\"";
-        answer.fillBytes = 50 * 1000 * 1000;
         answer.end = "\"}}";
+        answer.fillBytes = answerBytes - answer.begin.size() - answer.end.size();
+        answer.chunked = QByteArray(QTest::currentDataTag()).contains("chunked");
+        if (answer.chunked)
+            answer.chunkBytes = 1000;
         big.setAnswer(answer);
 
         DnsManager manager;
@@ -823,6 +839,9 @@ private slots:
                      qPrintable(QString::number(big.bytesSent())));
             QVERIFY(log.contains(QStringLiteral("larger than %1 bytes").arg(kLimit)));
         }
+        if (!sizeNote.isEmpty())
+            QVERIFY2(log.contains(sizeNote),
+                     qPrintable(log.texts().join(QLatin1Char('\n')).left(2000)));
         for (const QString& line : log.texts())
             QVERIFY2(line.size() < kLoggedBodyChars + 200, qPrintable(line.left(200)));
     }
