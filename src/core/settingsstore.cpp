@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -16,43 +18,78 @@ namespace {
 
 const QString kFileNameFormat = QStringLiteral("%1/brevane_utility.ini");
 
+std::function<void(CheckStep)> checkObserver;
+
+// How long a writer's check waits for the file's lock. A write holds it for tens, on a busy
+// disk over a hundred, milliseconds, and QLockFile removes a lock left by a process that died;
+// a longer hold is a writer that hangs, and the caller then writes nothing rather than hold the
+// window.
+constexpr int kLockWaitMs = 2000;
+
+enum class FileCheck { Clean, Unclean, Locked };
+
 // QSettings rewrites the whole file from what it could parse, so a write into a file it could
 // not read (fully) would drop every other setting in it. Writers therefore go ahead only when
 // the file reads back cleanly. The check parses a private copy: QSettings keeps parsed files
 // cached per path within the process and reports a parse failure only to the first object
 // that read the file.
-bool parsesCleanly(const QString& path)
+// The file is read under the lock QSettings' writers hold from their re-read until their new
+// copy has replaced the file ("<file>.lock", a QLockFile, which also keeps threads of this
+// process apart): on Windows a file held open without delete sharing makes that replace fail,
+// and the write would be lost. Writers check before their QSettings holds a change, so the lock
+// is never theirs already; it is released before the copy is parsed.
+FileCheck checkFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
+    if (!QFileInfo::exists(path))
+        return FileCheck::Clean;
+    QByteArray data;
+    {
+        if (checkObserver)
+            checkObserver(CheckStep::Locking);
+        QLockFile lock(path + QStringLiteral(".lock"));
+        if (!lock.tryLock(kLockWaitMs))
+            return FileCheck::Locked;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return FileCheck::Unclean;
+        if (checkObserver)
+            checkObserver(CheckStep::Reading);
+        data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return FileCheck::Unclean;
+    }
 
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/brevane_settings_check_XXXXXX.ini"));
     if (!copy.open() || copy.write(data) != data.size() || !copy.flush())
-        return false;
+        return FileCheck::Unclean;
     copy.close();
     QSettings settings(copy.fileName(), QSettings::IniFormat);
     settings.allKeys();
-    return settings.status() == QSettings::NoError;
+    return settings.status() == QSettings::NoError ? FileCheck::Clean : FileCheck::Unclean;
 }
 
 bool writable(QSettings& settings, const char* writer)
 {
     settings.allKeys();
-    if (settings.status() == QSettings::NoError && parsesCleanly(settings.fileName()))
+    const FileCheck check = settings.status() == QSettings::NoError ? checkFile(settings.fileName())
+                                                                    : FileCheck::Unclean;
+    if (check == FileCheck::Clean)
         return true;
-    qWarning() << writer << "- the settings file does not read back cleanly, nothing written:"
-               << settings.fileName();
+    if (check == FileCheck::Locked)
+        qWarning() << writer << "- the lock of the settings file could not be taken, nothing"
+                   << "written:" << settings.fileName();
+    else
+        qWarning() << writer << "- the settings file does not read back cleanly, nothing written:"
+                   << settings.fileName();
     return false;
 }
 
 } // namespace
+
+void setCheckObserverForTesting(std::function<void(CheckStep)> observer)
+{
+    checkObserver = std::move(observer);
+}
 
 QString filePath()
 {

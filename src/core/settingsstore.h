@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tarvo::SettingsStore {
 
 QString filePath();
@@ -37,5 +39,10 @@ bool isNativeModeConfigured();
 // Copies the settings file of an earlier version from the executable's folder into the data
 // folder when only the former exists. The old file stays.
 void migrate();
+
+// For tests only: told, on the writer's thread, when a writer's check of the file is about to
+// wait for the file's lock and when it reads the file. Not thread-safe; set while no writer runs.
+enum class CheckStep { Locking, Reading };
+void setCheckObserverForTesting(std::function<void(CheckStep)> observer);
 
 } // namespace tarvo::SettingsStore

@@ -10,12 +10,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 using namespace tarvo;
@@ -89,6 +93,8 @@ private slots:
     void damagedFileLosesNothing();
     void unusableFile_data();
     void unusableFile();
+    void checkWaitsForWriteLock_data();
+    void checkWaitsForWriteLock();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -458,6 +464,62 @@ void SettingsTest::unusableFile()
         QVERIFY(QFileInfo::exists(iniPath() + QStringLiteral("/inside")));
     }
     QCOMPARE(readFile(oldIniPath()), QByteArray("[General]\nclientName=old\n"));
+}
+
+void SettingsTest::checkWaitsForWriteLock_data()
+{
+    QTest::addColumn<bool>("released"); // false: held until the writer gives up
+    QTest::newRow("released while the writer waits") << true;
+    QTest::newRow("held throughout") << false;
+}
+
+void SettingsTest::checkWaitsForWriteLock()
+{
+    QFETCH(bool, released);
+    SettingsStore::setClientName(QStringLiteral("before"));
+
+    // What QSettings holds while it writes the file, here for another writer in mid-write.
+    QLockFile otherWrite(iniPath() + QStringLiteral(".lock"));
+    QVERIFY(otherWrite.tryLock(0));
+    std::atomic<bool> otherWriting {true};
+    std::atomic<int> waits {0};
+    std::atomic<int> reads {0};
+    std::atomic<int> readsDuringOtherWrite {0};
+    std::atomic<int> readsUnlocked {0}; // the lock free for anyone to take during the read
+    SettingsStore::setCheckObserverForTesting([&](SettingsStore::CheckStep step) {
+        if (step == SettingsStore::CheckStep::Locking) {
+            ++waits;
+            return;
+        }
+        ++reads;
+        if (otherWriting)
+            ++readsDuringOtherWrite;
+        QLockFile probe(iniPath() + QStringLiteral(".lock"));
+        if (probe.tryLock(0))
+            ++readsUnlocked;
+    });
+    std::unique_ptr<QThread> writer(
+        QThread::create([] { SettingsStore::setClientName(QStringLiteral("after")); }));
+    const auto finish = qScopeGuard([&] {
+        otherWriting = false;
+        otherWrite.unlock();
+        writer->wait();
+        SettingsStore::setCheckObserverForTesting({});
+    });
+    writer->start();
+
+    QTRY_VERIFY(waits > 0 || reads > 0);
+    QCOMPARE(reads.load(), 0);
+    if (released) {
+        otherWriting = false;
+        otherWrite.unlock();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 10000);
+    QCOMPARE(readsDuringOtherWrite.load(), 0);
+    QCOMPARE(readsUnlocked.load(), 0);
+    QCOMPARE(reads.load(), released ? 1 : 0);
+    QCOMPARE(SettingsStore::clientName(),
+             released ? QStringLiteral("after") : QStringLiteral("before"));
 }
 
 BREVANE_TEST_MAIN(SettingsTest)
