@@ -22,8 +22,7 @@ constexpr qsizetype kLogBytes = 4 * tarvo::kLoggedBodyChars; // what a log line 
 // A quote `level` levels of string escaping deep, each level spelled in five more bytes.
 QByteArray quoteAt(int level)
 {
-    return level == 0 ? QByteArray("\"")
-                      : "\\" + QByteArray("u005c").repeated(level - 1) + "u0022";
+    return level == 0 ? QByteArray("\"") : "\\" + QByteArray("u005c").repeated(level - 1) + "u0022";
 }
 
 // `json` as the content of strings nested `levels` deep (each opened by a quote one level
@@ -79,8 +78,8 @@ QList<Shape> shapes()
         {"16K: backslashes doubled 12 levels", [] { return doubled(12, kPin); }, true},
         {"16K: repeated members",
          [] { return repeatedTo("\"deactivation_pin\":\"1\",", kLogBytes); }, true},
-        {"16K: unclosed members",
-         [] { return repeatedTo("\"deactivation_pin\":{", kLogBytes); }, true},
+        {"16K: unclosed members", [] { return repeatedTo("\"deactivation_pin\":{", kLogBytes); },
+         true},
         {"16K: unclosed members in prose",
          [] { return repeatedTo("deactivation_pin:\\\\\\\"", kLogBytes); }, true},
         {"16K: letters behind backslash runs",
@@ -93,16 +92,14 @@ QList<Shape> shapes()
          true},
         // "pin" in front: a body that cannot name the member is passed over unread.
         {"16K: backslashes", [] { return "pin" + QByteArray(kLogBytes - 3, '\\'); }, true},
-        {"16K: short strings", [] { return "pin" + repeatedTo("\"a\",", kLogBytes - 3); },
-         true},
-        {"1M: repeated members",
-         [mib] { return repeatedTo("\"deactivation_pin\":\"1\",", mib); }, false},
+        {"16K: short strings", [] { return "pin" + repeatedTo("\"a\",", kLogBytes - 3); }, true},
+        {"1M: repeated members", [mib] { return repeatedTo("\"deactivation_pin\":\"1\",", mib); },
+         false},
         {"1M: unclosed members", [mib] { return repeatedTo("\"deactivation_pin\":{", mib); },
          false},
         {"1M: unclosed members in prose",
          [mib] { return repeatedTo("deactivation_pin:\\\\\\\"", mib); }, false},
-        {"1M: quotes nested to the end", [mib] { return repeatedTo(nested(200, ""), mib); },
-         false},
+        {"1M: quotes nested to the end", [mib] { return repeatedTo(nested(200, ""), mib); }, false},
     };
 }
 
