@@ -475,6 +475,58 @@ private slots:
         QVERIFY(apiBodyForLog(body).size() <= kLoggedBodyChars + 64);
     }
 
+    // Random soup of the pieces that the masker reads (quotes of any depth and backslashes in
+    // every spelling, the name, colons, brackets): whatever it makes of them, it writes no more
+    // than twice the body.
+    void hostileSoupStaysInProportion()
+    {
+        static const QList<QByteArray> pieces {
+            "\"",
+            "\\",
+            "\\u0022",
+            "\\u005c",
+            "u005c",
+            "u0022",
+            "deactivation_pin",
+            "deactivation",
+            "_p\\in",
+            ":",
+            "\\u003a",
+            "{",
+            "}",
+            "[",
+            "]",
+            ",",
+            " ",
+            "\\t",
+            "12",
+        };
+        QRandomGenerator random(99);
+        for (int n = 0; n < 3000; ++n) {
+            QByteArray body;
+            const int count = 1 + random.bounded(120);
+            // Strings opened, mostly one level deeper each time, and closed now and then.
+            int level = 0;
+            for (int i = 0; i < count; ++i) {
+                const int choice = random.bounded(100);
+                if (choice < 30 && level < 40) {
+                    body += quoteAt(level++);
+                } else if (choice < 40 && level > 0) {
+                    body += quoteAt(--level);
+                } else if (choice < 60) {
+                    body += quoteAt(level) + "deactivation_pin" + quoteAt(level) + ":";
+                } else {
+                    body += pieces.at(random.bounded(pieces.size()));
+                }
+            }
+            const QString logged = maskedApiBody(body);
+            QVERIFY2(logged.size() <= 2 * body.size() + 16,
+                     qPrintable(QStringLiteral("%1 characters for %2")
+                                    .arg(logged.size())
+                                    .arg(QString::fromUtf8(body))));
+        }
+    }
+
     // A member name counts as Qt's JSON reader reads it: an unknown escape is the letter
     // itself.
     void namesReadAsQtReadsThem_data()
