@@ -7,14 +7,85 @@
 # Everything lives in build-demo/: the build, tls/ (the authority's certificate, the service's
 # certificate and key), machine/ (the stand-in machine), home/ (the utility's settings and log).
 # Delete machine/ and home/ to start again as a new user.
+#
+# One demo at a time: while one runs from this tree, a second start says so, with the service's
+# address and how to stop the demo, and ends with exit code 3 without building or starting
+# anything.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 demo="$top/build-demo"
 tls="$demo/tls"
+state="$demo/demo.running"
 jobs="${BREVANE_BUILD_JOBS:-$(nproc)}"
 
-"$top/scripts/setup.sh"
-mkdir -p "$demo" "$tls" "$demo/machine" "$demo/home"
+alive() {
+    [ -n "$1" ] && [ -d "/proc/$1" ]
+}
+
+# What the running demo noted in $state, for the person who started a second one.
+report_running_demo() {
+    local script="" port="" service="" utility="" display="" xvfb="" key value
+    if [ -r "$state" ]; then
+        while IFS='=' read -r key value; do
+            case $key in
+            script) script=$value ;;
+            port) port=$value ;;
+            service) service=$value ;;
+            utility) utility=$value ;;
+            display) display=$value ;;
+            xvfb) xvfb=$value ;;
+            esac
+        done <"$state"
+    fi
+    local untouched="Nothing was built, started or changed."
+    # The service ends with the script; the utility, or a build step, may outlive it.
+    if ! alive "$script"; then
+        if alive "$utility"; then
+            echo "The utility of a demo whose script was ended still runs from $demo."
+            echo "$untouched End it with: kill $utility"
+        else
+            echo "A process of a demo whose script was ended still holds $demo/demo.lock."
+            echo "$untouched Start again once it has ended."
+        fi
+        return 0
+    fi
+    if [ -z "$port" ]; then
+        echo "A demo is being built and started from $demo (script pid $script)."
+        echo "$untouched Wait for it, or press Ctrl+C in the terminal it was started from."
+        return 0
+    fi
+    echo "A demo is already running from $demo. $untouched"
+    echo "  Stand-in service: https://127.0.0.1:$port (pid $service), its requests logged to"
+    echo "    $demo/standin-service.log"
+    if alive "$utility"; then
+        if [ -n "$xvfb" ]; then
+            echo "  Utility: pid $utility, its window on Xvfb's display $display (shown on no screen)"
+        else
+            echo "  Utility: pid $utility, its window on display $display"
+        fi
+        echo "To stop it, quit the utility or press Ctrl+C in the terminal it was started from"
+        echo "(or: kill $utility)."
+    else
+        echo "To stop it, press Ctrl+C in the terminal it was started from (or: kill $script)."
+    fi
+    return 0
+}
+
+# The lock stays held while this script or anything it started for the demo (the service, the
+# utility) still runs, and goes with the last of them: a demo that was killed leaves no lock
+# behind, only a stale $state, which the next start replaces.
+mkdir -p "$demo"
+exec 9>>"$demo/demo.lock"
+if ! flock -n 9; then
+    report_running_demo >&2
+    exit 3
+fi
+echo "script=$$" >"$state"
+trap 'rm -f "$state"' EXIT
+
+# Package installation may start daemons of its own; they must not hold the lock.
+"$top/scripts/setup.sh" 9>&-
+mkdir -p "$tls" "$demo/machine" "$demo/home"
 
 # Free also while only connections of an earlier run linger (TIME_WAIT): the stand-in service
 # listens with address reuse, so such a port still serves it.
@@ -95,13 +166,14 @@ service_log="$demo/standin-service.log"
 "$demo/standins/service/brevane_standin_service" --port "$port" \
     --certificate "$tls/server.pem" --key "$tls/server.key" >"$service_log" 2>&1 &
 service=$!
-trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true' EXIT
+trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true; rm -f "$state"' EXIT
 for _ in $(seq 100); do
     grep -q '^listening on' "$service_log" 2>/dev/null && break
     kill -0 "$service" 2>/dev/null || { cat "$service_log"; exit 1; }
     sleep 0.1
 done
 grep -q '^listening on' "$service_log" || { echo "the stand-in service did not start"; exit 1; }
+printf 'port=%s\nservice=%s\n' "$port" "$service" >>"$state"
 
 cat <<EOF
 Stand-in service on https://127.0.0.1:$port (requests logged to $service_log).
@@ -113,10 +185,14 @@ Resolver IDs it knows:
 Any other ID is rejected as invalid. Quit the utility to stop the service.
 EOF
 
+# The utility notes its pid and display (xvfb-run picks the display) before it starts.
+utility=(bash -c 'printf "utility=%s\ndisplay=%s\n" "$$" "${DISPLAY:-$WAYLAND_DISPLAY}" >>"$0"
+exec "$@"' "$state" "$demo/brevane_utility" "$@")
 status=0
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    "$demo/brevane_utility" "$@" || status=$?
+    "${utility[@]}" || status=$?
 else
-    xvfb-run -a -s "-screen 0 1280x800x24" "$demo/brevane_utility" "$@" || status=$?
+    echo "xvfb=1" >>"$state"
+    xvfb-run -a -s "-screen 0 1280x800x24" "${utility[@]}" || status=$?
 fi
 exit $status

@@ -17,7 +17,7 @@ packages=(
     googletest libgtest-dev
     g++-mingw-w64-x86-64-posix wine wine64 osslsigncode openssl
     xvfb xauth libgl1-mesa-dri x11-utils
-    fonts-noto-cjk fonts-noto-ui-core
+    fonts-noto-cjk fonts-noto-ui-core fonts-dejavu-core
 )
 
 missing=()

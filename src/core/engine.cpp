@@ -171,6 +171,14 @@ bool Engine::isShiftKeyDown()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
+QFont Engine::monospacedFont(const QString& family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
 bool Engine::launchAtStartup(bool launch)
 {
     return tarvo::launchAtStartup(launch);

@@ -4,6 +4,7 @@
 // utility, and watches the clipboard for resolver IDs while DNS is not configured.
 #pragma once
 
+#include <QFont>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
@@ -55,6 +56,9 @@ public slots:
     bool isNativeModeSupported();
     bool loadLanguage(const QString& language);
     bool isShiftKeyDown();
+    // `family` at `pixelSize`, falling back to the system's monospaced font where the family is
+    // missing; QML's font type cannot carry that hint.
+    QFont monospacedFont(const QString& family, int pixelSize);
     bool launchAtStartup(bool launch);
     bool isLaunchedAtStartup();
     bool isLaunchAtStartupConfiguredInOS();

@@ -3,6 +3,7 @@
 #include "standin/control.h"
 #include "standin/state.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -22,9 +23,14 @@ namespace {
 class StandinDialogs final : public Dialogs
 {
 public:
+    // No box appears here: its title and text go to standard error as well, or a person at the
+    // demo would get no answer at all (the second start, say, ends silently).
     int messageBox(Handle, const std::wstring& text, const std::wstring& title, uint32_t) override
     {
-        appendJournal("messagebox " + toUtf8(title) + " | " + toUtf8(text));
+        const std::string utf8Title = toUtf8(title), utf8Text = toUtf8(text);
+        std::fprintf(stderr, "[message box] %s: %s\n", utf8Title.c_str(), utf8Text.c_str());
+        std::fflush(stderr);
+        appendJournal("messagebox " + utf8Title + " | " + utf8Text);
         std::string r = knob("messagebox.result");
         return r.empty() ? 1 : std::atoi(r.c_str());
     }

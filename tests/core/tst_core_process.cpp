@@ -357,6 +357,10 @@ void ProcessTest::secondInstance()
     QCOMPARE(boxes,
              QStringList {"messagebox Brevane Utility | The Brevane utility is already running on "
                           "your computer."});
+    // The person who started it sees the box's title and text in the terminal.
+    QVERIFY2(second.err.contains("[message box] Brevane Utility: The Brevane utility is already "
+                                 "running on your computer.\n"),
+             second.err.constData());
 
     // Once the first instance is gone, a new start goes ahead.
     auto third = machine.start();

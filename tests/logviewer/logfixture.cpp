@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -173,4 +174,9 @@ bool LogFixture::setDownloadsFolderPresent(bool present)
 QString LogFixture::homeFolder() const
 {
     return QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0);
+}
+
+bool LogFixture::resolvesToFixedPitch(const QFont& font) const
+{
+    return QFontInfo(font).fixedPitch();
 }

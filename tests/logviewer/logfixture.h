@@ -3,6 +3,7 @@
 // and a look into exported archives.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,9 @@ public:
     Q_INVOKABLE QString downloadsFolder() const;
     Q_INVOKABLE bool setDownloadsFolderPresent(bool present);
     Q_INVOKABLE QString homeFolder() const;
+
+    // Whether the font that `font` resolves to on this system is of fixed pitch.
+    Q_INVOKABLE bool resolvesToFixedPitch(const QFont& font) const;
 
 private:
     QString m_heldPipe;

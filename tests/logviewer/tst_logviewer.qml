@@ -153,6 +153,19 @@ TestCase {
         compare(logContents.textFormat, TextEdit.PlainText)
         compare(logContents.font.family, onWindows ? "Lucida Console" : "Menlo")
         compare(logContents.font.pixelSize, 12)
+        // Whichever family is there: the columns of the log line up.
+        verify(LogFixture.resolvesToFixedPitch(logContents.font),
+               logContents.font.family + " resolves to a proportional font")
+        const lines = text.split("\n")
+        const columnX = (line, column) => {
+            let start = 0
+            for (let i = 0; i < line; ++i)
+                start += lines[i].length + 1
+            return logContents.positionToRectangle(start + column).x
+        }
+        const messageColumn = lines[0].indexOf("message")
+        for (let line = 1; line < 5; ++line)
+            compare(columnX(line, messageColumn), columnX(0, messageColumn), lines[line])
         compare(logContents.color, "#ffffff")
         compare(logContents.background.color, "#000000")
         verify(part(logWindow, "scrollView").visible)

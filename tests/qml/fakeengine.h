@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFont>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -96,6 +97,13 @@ public slots:
     bool isNativeModeSupported() { return false; }
     bool loadLanguage(const QString&) { return true; }
     bool isShiftKeyDown() { return m_shiftKeyDown; }
+    QFont monospacedFont(const QString& family, int pixelSize)
+    {
+        QFont font(family);
+        font.setPixelSize(pixelSize);
+        font.setStyleHint(QFont::Monospace);
+        return font;
+    }
     bool launchAtStartup(bool) { return true; }
     bool isLaunchedAtStartup() { return false; }
     bool isLaunchAtStartupConfiguredInOS() { return false; }

@@ -230,9 +230,10 @@ Window {
                 height: Math.max(scrollView.availableHeight, implicitHeight)
                 readOnly: true
                 color: UIStyle.textColor
-                // Monospaced, so that the columns of the log line up.
-                font.family: isVn_OS_WIN ? "Lucida Console" : "Menlo"
-                font.pixelSize: UIStyle.fontSizeLog
+                // Monospaced, so that the columns of the log line up, also where the family is
+                // missing (Menlo on Linux).
+                font: VnEngine.monospacedFont(isVn_OS_WIN ? "Lucida Console" : "Menlo",
+                                              UIStyle.fontSizeLog)
                 textFormat: TextEdit.PlainText
                 background: Rectangle {
                     color: "black"

@@ -52,7 +52,8 @@ std::vector<ServiceEntry> services();
 //   "launch <verb> <file> <params>"      a program started through the shell
 //   "refused <verb> <file> <params>"     the elevation prompt was refused (knob "elevation")
 //   "process <application> | <commandLine>"   CreateProcess started a program
-//   "messagebox <title> | <text>"
+//   "messagebox <title> | <text>"             (also written to standard error, as
+//                                             "[message box] <title>: <text>")
 //   "netsh [<arg>]...", "ipconfig [<arg>]..."  the system folder's stand-in tools ran, with
 //                                               each argument they were given in brackets
 std::vector<std::string> journal();
