@@ -6,6 +6,7 @@
 //   bench_pin_mask            every shape, figures as a table
 //   bench_pin_mask SHAPE      that shape alone (for a peak-memory figure of one shape)
 #include "apilog.h"
+#include "nestedstrings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,22 +20,11 @@ namespace {
 
 constexpr qsizetype kLogBytes = 4 * tarvo::kLoggedBodyChars; // what a log line masks
 
-// A quote `level` levels of string escaping deep, each level spelled in five more bytes.
-QByteArray quoteAt(int level)
-{
-    return level == 0 ? QByteArray("\"") : "\\" + QByteArray("u005c").repeated(level - 1) + "u0022";
-}
-
-// `json` as the content of strings nested `levels` deep (each opened by a quote one level
-// deeper than the last), then `fill` plain bytes at that level.
+// `json` as the content of strings nested `levels` deep, then `fill` plain bytes there.
 QByteArray nested(int levels, const QByteArray& json, qsizetype fill = 0)
 {
-    QByteArray body;
-    for (int level = 0; level < levels; ++level)
-        body += quoteAt(level);
-    for (const char c : json)
-        body += c == '"' ? quoteAt(levels) : QByteArray(1, c);
-    return body + QByteArray(qMax<qsizetype>(fill, 0), 'x');
+    return tarvo::testsupport::nestedInStrings(levels, json) +
+        QByteArray(qMax<qsizetype>(fill, 0), 'x');
 }
 
 // The JSON text as a string value escaped `levels` times, backslashes doubled each time.

@@ -1,6 +1,7 @@
 // Every logged answer of the service API goes through maskedApiBody: a deactivation PIN never
 // reaches the log, whatever form the answer has.
 #include "apilog.h"
+#include "nestedstrings.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -12,6 +13,8 @@
 #include <algorithm>
 
 using namespace tarvo;
+using tarvo::testsupport::nestedInStrings;
+using tarvo::testsupport::quoteAt;
 
 namespace {
 
@@ -243,29 +246,6 @@ bool checkCut(const QByteArray& bytes, qsizetype cut, const QString& pin)
     return true;
 }
 
-// A quote `level` levels of string escaping deep, each level spelled in five more bytes:
-// ", \u0022, \u005cu0022, \u005cu005cu0022, ...
-QByteArray quoteAt(int level)
-{
-    if (level == 0)
-        return "\"";
-    return "\\" + QByteArray("u005c").repeated(level - 1) + "u0022";
-}
-
-// `json` (whose quotes are plain) as the content of strings nested `levels` deep, each
-// opened by a quote one level deeper than the last; `closed`: closed again after it.
-QByteArray nested(int levels, const QByteArray& json, bool closed)
-{
-    QByteArray body;
-    for (int level = 0; level < levels; ++level)
-        body += quoteAt(level);
-    for (const char c : json)
-        body += c == '"' ? quoteAt(levels) : QByteArray(1, c);
-    for (int level = levels - 1; closed && level >= 0; --level)
-        body += quoteAt(level);
-    return body;
-}
-
 // Whether Qt's reader, reading string values again as JSON, finds a "deactivation_pin"
 // member (in any letter case).
 bool qtReadsAPinMember(const QJsonValue& value)
@@ -447,14 +427,15 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QByteArray pin = "{\"deactivation_pin\":\"1234\"}";
         QTest::newRow("64 quotes, nothing inside")
-            << nested(64, "", false) << QString::fromUtf8(nested(64, "", false));
+            << nestedInStrings(64, "") << QString::fromUtf8(nestedInStrings(64, ""));
         for (const int levels : {64, 65, 120}) {
             QTest::addRow("PIN inside %d levels", levels)
-                << nested(levels, pin, false) << QString::fromUtf8(nested(64, "", false)) + "****";
+                << nestedInStrings(levels, pin)
+                << QString::fromUtf8(nestedInStrings(64, "")) + "****";
         }
         for (int level = 16; level <= 48; level += 4) {
             for (const bool closed : {false, true}) {
-                const QByteArray body = nested(level, pin, closed);
+                const QByteArray body = nestedInStrings(level, pin, closed);
                 QTest::addRow("PIN at level %d%s", level, closed ? ", strings closed" : "")
                     << body << QString::fromUtf8(body).replace("1234", "****");
             }
