@@ -8,6 +8,7 @@
 #include "files.h"
 #include "legacymachine.h"
 #include "logcapture.h"
+#include "nestedstrings.h"
 #include "serviceendpoints.h"
 #include "settingsstore.h"
 #include "slowserver.h"
@@ -1043,6 +1044,46 @@ private slots:
         EXPECT_ANSWER(answers, "dnsConfigureError", errorText(VN_SERVER_API_ERROR));
         QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("deactivation_pin")));
         QVERIFY(!log.contains(QStringLiteral("98765")));
+    }
+
+    // An answer that nests strings deep, with a PIN at level 30 and strings nested on past any
+    // depth that is read, reaches the log masked, in a line of bounded length, and the request
+    // ends as for any such answer.
+    void deeplyNestedAnswersReachTheLogMasked_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("profile") << "profile"
+                                 << "dnsConfigureError";
+        QTest::newRow("PIN check") << "pin"
+                                   << "dnsRestored";
+        QTest::newRow("verification") << "verification"
+                                      << "isConfiguredResult";
+    }
+    void deeplyNestedAnswersReachTheLogMasked()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, signal);
+        const QByteArray pin = "{\"deactivation_pin\":\"98765\"}";
+        const QByteArray body = "{\"success\":false,\"error\":{\"code\":1,\"message\":" +
+            nestedInStrings(30, pin, true) + "},\"more\":" + nestedInStrings(120, pin);
+        DnsManager manager;
+        Answers answers(manager);
+        if (request == QLatin1String("pin"))
+            QVERIFY(configure(manager, answers));
+        service->setAnswer(request == QLatin1String("verification") ? QStringLiteral("/ip")
+                                                                    : QStringLiteral("/utility"),
+                           CannedAnswer::json(body));
+
+        LogCapture log;
+        sendRequest(manager, request);
+        Answers::Answer a;
+        QVERIFY(answers.next(a));
+        QCOMPARE(a.signal, signal);
+        QVERIFY(log.contains(QStringLiteral("deactivation_pin")));
+        QVERIFY(!log.contains(QStringLiteral("98765")));
+        for (const QString& line : log.texts())
+            QVERIFY2(line.size() < kLoggedBodyChars + 200, qPrintable(line.left(200)));
     }
 };
 
