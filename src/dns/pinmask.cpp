@@ -236,6 +236,45 @@ Level decodeString(const Level& level, qsizetype quote, qsizetype& after, bool& 
     return inner;
 }
 
+bool opensStructure(const QString& t, qsizetype at)
+{
+    return at < t.size() && (t.at(at) == QLatin1Char('{') || t.at(at) == QLatin1Char('['));
+}
+
+// The end of the bracketed structure that opens at `from`, or of the text when it is cut off.
+// `readStrings`: brackets inside strings do not count (the safety net counts them all, since
+// the quotes of its text may not pair up).
+qsizetype structureEnd(const QString& t, qsizetype from, bool readStrings)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = from; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (inString) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                inString = false;
+        } else if (readStrings && c == QLatin1Char('"')) {
+            inString = true;
+        } else if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
+            ++depth;
+        } else if ((c == QLatin1Char('}') || c == QLatin1Char(']')) && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return t.size();
+}
+
+// The end of a bare word from `from` on: up to a blank or one of `stops`.
+qsizetype wordEnd(const QString& t, qsizetype from, const QString& stops)
+{
+    qsizetype i = from;
+    while (i < t.size() && !t.at(i).isSpace() && !stops.contains(t.at(i)))
+        ++i;
+    return i;
+}
+
 // The end of the JSON value that starts at `from`, read at this level: a string, a bracketed
 // structure or a bare word; the end of the text when it is cut off. `closedString`: the value
 // is a string that ends in its closing quote.
@@ -257,30 +296,9 @@ qsizetype valueEnd(const QString& t, qsizetype from, bool& closedString)
         }
         return n;
     }
-    if (first == QLatin1Char('{') || first == QLatin1Char('[')) {
-        int depth = 0;
-        bool inString = false;
-        for (qsizetype i = from; i < n; ++i) {
-            const QChar c = t.at(i);
-            if (inString) {
-                if (c == QLatin1Char('\\'))
-                    ++i;
-                else if (c == QLatin1Char('"'))
-                    inString = false;
-            } else if (c == QLatin1Char('"')) {
-                inString = true;
-            } else if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
-                ++depth;
-            } else if ((c == QLatin1Char('}') || c == QLatin1Char(']')) && --depth == 0) {
-                return i + 1;
-            }
-        }
-        return n;
-    }
-    qsizetype i = from;
-    while (i < n && !t.at(i).isSpace() && !QStringLiteral(",}]").contains(t.at(i)))
-        ++i;
-    return i;
+    if (opensStructure(t, from))
+        return structureEnd(t, from, true);
+    return wordEnd(t, from, QStringLiteral(",}]"));
 }
 
 // Blanks as the safety net reads them: raw, or escaped for a deeper level.
@@ -495,23 +513,10 @@ private:
                     }
                     k = token.span.end;
                 }
-            } else if (from < n &&
-                       (t.at(from) == QLatin1Char('{') || t.at(from) == QLatin1Char('['))) {
-                int depth = 0;
-                for (qsizetype k = from; k < n; ++k) {
-                    const QChar c = t.at(k);
-                    if (c == QLatin1Char('{') || c == QLatin1Char('['))
-                        ++depth;
-                    else if ((c == QLatin1Char('}') || c == QLatin1Char(']')) && --depth == 0) {
-                        value.end = k + 1;
-                        break;
-                    }
-                }
+            } else if (opensStructure(t, from)) {
+                value.end = structureEnd(t, from, false);
             } else {
-                value.end = from;
-                while (value.end < n && !t.at(value.end).isSpace() &&
-                       !QStringLiteral(",}]\\\"").contains(t.at(value.end)))
-                    ++value.end;
+                value.end = wordEnd(t, from, QStringLiteral(",}]\\\""));
             }
             if (value.isEmpty())
                 continue;
