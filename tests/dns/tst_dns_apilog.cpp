@@ -54,9 +54,7 @@ public:
 
     Body document()
     {
-        pin = QStringLiteral("9");
-        for (int i = 0; i < 7; ++i)
-            pin += QChar(char16_t(u'6' + random.bounded(4)));
+        pin = newPin();
         return object(0, 3);
     }
 
@@ -65,9 +63,7 @@ public:
     // members at some levels and beside the nesting.
     Body deepDocument(int levels)
     {
-        pin = QStringLiteral("9");
-        for (int i = 0; i < 7; ++i)
-            pin += QChar(char16_t(u'6' + random.bounded(4)));
+        pin = newPin();
         Body inner;
         inner += QStringLiteral("{") + key(QStringLiteral("a")) + QStringLiteral(":");
         inner += value(levels, 1);
@@ -95,6 +91,14 @@ public:
 
 private:
     QRandomGenerator random;
+
+    QString newPin()
+    {
+        QString digits = QStringLiteral("9");
+        for (int i = 0; i < 7; ++i)
+            digits += QChar(char16_t(u'6' + random.bounded(4)));
+        return digits;
+    }
 
     bool chance(int percent) { return int(random.bounded(100)) < percent; }
 
