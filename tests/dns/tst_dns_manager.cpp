@@ -768,7 +768,7 @@ private slots:
     void oversizedAnswers_data()
     {
         QTest::addColumn<QString>("request");
-        QTest::addColumn<bool>("announceLength");
+        QTest::addColumn<QString>("framing"); // "length", "close" (no length) or "chunked"
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("readWhole");
@@ -777,25 +777,33 @@ private slots:
         const QString apiError = errorText(VN_SERVER_API_ERROR);
         const qint64 kBig = 50 * 1000 * 1000 + 50; // a 50 MB error message
         QTest::newRow("profile, length announced")
-            << "profile" << true << "dnsConfigureError" << apiError << false << QString() << kBig;
+            << "profile"
+            << "length"
+            << "dnsConfigureError" << apiError << false << QString() << kBig;
         // Refused one byte past the limit: only that it is larger is known.
         QTest::newRow("profile, length not announced")
-            << "profile" << false << "dnsConfigureError" << apiError << false
-            << "(cut, more than 1048576 bytes in all)" << kBig;
+            << "profile"
+            << "close"
+            << "dnsConfigureError" << apiError << false << "(cut, more than 1048576 bytes in all)"
+            << kBig;
         // In chunks that do not end at the limit, one byte past it.
         QTest::newRow("profile, chunked, one byte over")
-            << "profile" << false << "dnsConfigureError" << apiError << false
-            << "(cut, more than 1048576 bytes in all)" << qint64(1024 * 1024 + 1);
-        QTest::newRow("PIN check")
-            << "pin" << true << "dnsRestored" << QString() << false << QString() << kBig;
-        QTest::newRow("verification")
-            << "verification" << false << "isConfiguredResult" << QString::number(kConfiguredByUser)
-            << true << QString() << kBig;
+            << "profile"
+            << "chunked"
+            << "dnsConfigureError" << apiError << false << "(cut, more than 1048576 bytes in all)"
+            << qint64(1024 * 1024 + 1);
+        QTest::newRow("PIN check") << "pin"
+                                   << "length"
+                                   << "dnsRestored" << QString() << false << QString() << kBig;
+        QTest::newRow("verification") << "verification"
+                                      << "close"
+                                      << "isConfiguredResult" << QString::number(kConfiguredByUser)
+                                      << true << QString() << kBig;
     }
     void oversizedAnswers()
     {
         QFETCH(QString, request);
-        QFETCH(bool, announceLength);
+        QFETCH(QString, framing);
         QFETCH(QString, signal);
         QFETCH(QString, text);
         QFETCH(bool, readWhole);
@@ -805,11 +813,11 @@ private slots:
         QVERIFY(big.start());
         // A long error message.
         SlowServer::Answer answer;
-        answer.announceLength = announceLength;
+        answer.announceLength = framing == QLatin1String("length");
+        answer.chunked = framing == QLatin1String("chunked");
         answer.begin = "{\"success\":false,\"error\":{\"code\":7,\"message\":\"";
         answer.end = "\"}}";
         answer.fillBytes = answerBytes - answer.begin.size() - answer.end.size();
-        answer.chunked = QByteArray(QTest::currentDataTag()).contains("chunked");
         if (answer.chunked)
             answer.chunkBytes = 1000;
         big.setAnswer(answer);
