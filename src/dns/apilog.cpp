@@ -4,8 +4,8 @@ namespace tarvo {
 
 QString apiBodyForLog(const QByteArray& body, qint64 answerBytes, bool sizeKnown)
 {
-    // Masking reads left to right and masks a value that is cut off, so the beginning alone
-    // masks as it would in the whole body. Four bytes per character at most.
+    // The beginning alone is read as the text it is: an answer cut off there fails closed from
+    // the first place that could name a PIN. Four bytes per character at most.
     constexpr qsizetype kReadBytes = 4 * kLoggedBodyChars;
     const QString masked = maskedApiBody(body.left(kReadBytes));
     const qint64 total = answerBytes >= 0 ? answerBytes : body.size();

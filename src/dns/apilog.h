@@ -11,14 +11,14 @@ namespace tarvo {
 // The most characters of an answer that one log line shows.
 constexpr int kLoggedBodyChars = 4096;
 
-// The body as text, with the value of every "deactivation_pin" member replaced by "****" (a
-// string spelled with the quotes that the body uses at that place). Members count by what the
-// text means, not by one parse: at any depth, repeated, named with escapes (an unknown one
-// reads as its letter, as in Qt's JSON reader), inside string values that are JSON text
-// themselves, and in text that is cut off or malformed. Strings nested more than 64 levels
-// deep in strings are masked whole. Everything else stays as it was; a body without such a
-// member comes back unchanged. Time, memory and the length of the result stay proportional to
-// the body: the result is at most twice as long.
+// The body as text, with every deactivation PIN hidden. The body is read as Qt's JSON reader
+// reads it, and so is the content of each of its strings, level after level. Where the reader
+// accepts a text, it stays as the body spells it, but that the value of every member named
+// "deactivation_pin" (in any letter case) becomes "****", a string in the quotes of its place.
+// Where the reader refuses a text (cut off, malformed, prose), the text is shown up to the first
+// place from which lenient decoding could spell that name, and is "****" from there on. Strings
+// nested more than 64 levels deep are "****" unread. Time and memory grow linearly with the
+// body; the result is at most 1024 characters longer.
 QString maskedApiBody(const QByteArray& body);
 
 // The masked body as a log line shows it: at most kLoggedBodyChars characters, and marked as

@@ -1,89 +1,60 @@
-// maskedApiBody: finds every "deactivation_pin" member of an answer, by what its text means
-// rather than by one parse, and replaces its value. All work is proportional to the body: each
-// level of string escaping is read once (at most kMaxLevels of them), every pass over a level
-// moves forward only, and every mask is spelled with pieces of the body itself, so that it
-// takes no more room than the key and the value that it stands for.
+// maskedApiBody reads an answer as Qt's JSON reader reads it, one text at a time: the body is a
+// text, and the content of each string in a text is a text one level deeper.
+// - A text that the reader accepts keeps its spelling, except that the value of every member
+//   named "deactivation_pin" becomes "****"; its other strings are read in turn.
+// - A text that the reader refuses (cut off, malformed, prose) fails closed: it is shown up to
+//   the first place from which lenient decoding, applied any number of times, could spell the
+//   name, and is "****" from there on.
+// Each level is read once, its texts laid out in one buffer with the body position of every
+// character, and two levels are held at a time; so time and memory grow linearly with the body.
 #include "apilog.h"
 
-#include <QList>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
 
 namespace tarvo {
 
 namespace {
 
-const QString kPinKey = QStringLiteral("deactivation_pin");
+constexpr char16_t kName[] = u"deactivation_pin";
+constexpr int kNameLength = 16;
 const QString kMask = QStringLiteral("****");
-// Far deeper than any answer nests JSON in strings. The content of a string this deep is
-// replaced by kMask unread.
-constexpr int kMaxLevels = 64;
+// Far deeper than any answer nests JSON in strings: the texts below it are "****" unread.
+constexpr int kMaxLevel = 64;
+// Qt's reader refuses documents nested deeper than this.
+constexpr int kNestingLimit = 1024;
+// A mask takes no more room than what it hides, but for a PIN value shorter than a string
+// "****" in the quotes of its place; those may lengthen the result by this much in all.
+constexpr qsizetype kGrowthLimit = 1024;
 
-// One level of the text: the characters as that level reads them (level 0: the body itself;
-// level n + 1: the decoded content of a string at level n), and where each one is spelled in
-// the body: character i spans [origin(i), origin(i + 1)).
-struct Level
+char16_t folded(char16_t c)
 {
-    QString text;
-    QList<qsizetype> origins; // text.size() + 1 entries; empty at level 0, the identity
-    int depth = 0;
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
 
-    qsizetype origin(qsizetype i) const { return origins.isEmpty() ? i : origins.at(i); }
-};
-
-// Characters [begin, end) of one level.
-struct Span
+int hexDigit(char16_t c)
 {
-    qsizetype begin = 0;
-    qsizetype end = 0;
-
-    bool isEmpty() const { return end <= begin; }
-};
-
-// A quote as spelled in a level's text, and how many levels of string escaping deeper than
-// that level it closes or opens (0: a quote of the level itself).
-struct QuoteToken
-{
-    Span span;
-    int depth = -1;
-
-    bool isValid() const { return depth >= 0; }
-};
-
-// A "deactivation_pin" member that the token pass found, in the coordinates of its level.
-struct PinMember
-{
-    qsizetype name; // the first character of the name, after the key's opening quote
-    Span value;
-};
-
-struct Replacement
-{
-    qsizetype begin; // in the body
-    qsizetype end;
-    QString text;
-};
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
     return -1;
 }
 
 // The value of the four hex digits at `at`, or -1.
-int hexValue(const QString& t, qsizetype at)
+int hexValue(QStringView t, qsizetype at)
 {
     if (at + 4 > t.size())
         return -1;
     int value = 0;
     for (qsizetype k = at; k < at + 4; ++k) {
-        const int digit = hexDigit(t.at(k));
+        const int digit = hexDigit(t.at(k).unicode());
         if (digit < 0)
             return -1;
         value = value * 16 + digit;
@@ -91,516 +62,543 @@ int hexValue(const QString& t, qsizetype at)
     return value;
 }
 
-qsizetype skipBlanks(const QString& text, qsizetype i)
+// The texts of one level, one after another, and where each character begins in the body.
+struct Level
 {
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    return i;
-}
+    struct Text
+    {
+        qsizetype begin;
+        qsizetype end;
+        qsizetype bodyEnd; // where the text ends in the body: its closing quote, or the end
+    };
 
-qsizetype backslashRun(const QString& t, qsizetype from)
-{
-    qsizetype i = from;
-    while (i < t.size() && t.at(i) == QLatin1Char('\\'))
-        ++i;
-    return i - from;
-}
-
-// The escape `\` `u` and four hex digits of `value` at `at` ("u" and the digits).
-bool isUnicodeEscapeOf(const QString& t, qsizetype at, char16_t value)
-{
-    return at < t.size() && t.at(at) == QLatin1Char('u') && hexValue(t, at + 1) == value;
-}
-
-// How many levels deep a quote spelled with `backslashes` in front of `"` (or of "u0022", the
-// escape that a level deeper reads as a quote) stands: each level of decoding halves the
-// backslashes, and a quote behind an even number of them is the level's own.
-int quoteDepth(qsizetype backslashes, bool escapedQuote)
-{
     int depth = 0;
-    while (depth < kMaxLevels) {
-        if (escapedQuote) {
-            escapedQuote = backslashes % 2 == 0;
-            backslashes /= 2;
-        } else if (backslashes % 2 == 1) {
-            backslashes /= 2;
-        } else {
-            return depth;
-        }
-        ++depth;
-    }
-    return depth;
-}
+    QString chars;
+    std::vector<quint32> origin; // empty at level 0, where a position is its own
+    std::vector<Text> texts;
 
-// The quote token that begins at `at`: backslashes, then `"` or "u0022".
-QuoteToken quoteTokenAt(const QString& t, qsizetype at)
-{
-    const qsizetype run = backslashRun(t, at);
-    const qsizetype after = at + run;
-    if (after < t.size() && t.at(after) == QLatin1Char('"'))
-        return {{at, after + 1}, quoteDepth(run, false)};
-    if (run > 0 && isUnicodeEscapeOf(t, after, u'"'))
-        return {{at, after + 5}, quoteDepth(run, true)};
-    return {};
-}
-
-// The quote token that ends just before `at`, if any.
-QuoteToken quoteTokenBefore(const QString& t, qsizetype at)
-{
-    qsizetype start = -1;
-    if (at >= 1 && t.at(at - 1) == QLatin1Char('"'))
-        start = at - 1;
-    else if (at >= 6 && isUnicodeEscapeOf(t, at - 5, u'"') && t.at(at - 6) == QLatin1Char('\\'))
-        start = at - 5;
-    if (start < 0)
-        return {};
-    qsizetype run = start;
-    while (run > 0 && t.at(run - 1) == QLatin1Char('\\'))
-        --run;
-    const QuoteToken token = quoteTokenAt(t, run);
-    return token.span.end == at ? token : QuoteToken();
-}
-
-// The content of the string whose opening quote stands at `quote`, decoded as Qt's JSON
-// reader decodes it (an unknown escape is the letter itself), as the next level. `after`
-// becomes the index after the closing quote, or the end of the text when the string is cut
-// off (a cut escape included); `closed` whether it was closed.
-Level decodeString(const Level& level, qsizetype quote, qsizetype& after, bool& closed)
-{
-    const QString& t = level.text;
-    const qsizetype n = t.size();
-    Level inner;
-    inner.depth = level.depth + 1;
-    qsizetype i = quote + 1;
-    closed = false;
-    while (i < n) {
-        QChar c = t.at(i);
-        if (c == QLatin1Char('"')) {
-            closed = true;
-            break;
-        }
-        qsizetype next = i + 1;
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 >= n)
-                break;
-            const QChar e = t.at(i + 1);
-            next = i + 2;
-            switch (e.unicode()) {
-            case 'b':
-                c = QLatin1Char('\b');
-                break;
-            case 'f':
-                c = QLatin1Char('\f');
-                break;
-            case 'n':
-                c = QLatin1Char('\n');
-                break;
-            case 'r':
-                c = QLatin1Char('\r');
-                break;
-            case 't':
-                c = QLatin1Char('\t');
-                break;
-            case 'u': {
-                if (i + 6 > n) {
-                    next = -1; // cut inside the escape
-                    break;
-                }
-                const int value = hexValue(t, i + 2);
-                if (value >= 0) {
-                    c = QChar(char16_t(value));
-                    next = i + 6;
-                } else {
-                    c = e; // not an escape after all: read leniently
-                }
-                break;
-            }
-            default:
-                c = e; // '"', '\\', '/' and any other letter
-                break;
-            }
-            if (next < 0)
-                break;
-        }
-        inner.text.append(c);
-        inner.origins.append(level.origin(i));
-        i = next;
-    }
-    if (closed) {
-        inner.origins.append(level.origin(i));
-        after = i + 1;
-    } else {
-        inner.origins.append(level.origin(n));
-        after = n;
-    }
-    return inner;
-}
-
-bool opensStructure(const QString& t, qsizetype at)
-{
-    return at < t.size() && (t.at(at) == QLatin1Char('{') || t.at(at) == QLatin1Char('['));
-}
-
-// The end of the bracketed structure that opens at `from`, or of the text when it is cut off.
-// `readStrings`: brackets inside strings do not count (the safety net counts them all, since
-// the quotes of its text may not pair up).
-qsizetype structureEnd(const QString& t, qsizetype from, bool readStrings)
-{
-    int depth = 0;
-    bool inString = false;
-    for (qsizetype i = from; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (inString) {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == QLatin1Char('"'))
-                inString = false;
-        } else if (readStrings && c == QLatin1Char('"')) {
-            inString = true;
-        } else if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
-            ++depth;
-        } else if ((c == QLatin1Char('}') || c == QLatin1Char(']')) && --depth == 0) {
-            return i + 1;
-        }
-    }
-    return t.size();
-}
-
-// The end of a bare word from `from` on: up to a blank or one of `stops`.
-qsizetype wordEnd(const QString& t, qsizetype from, const QString& stops)
-{
-    qsizetype i = from;
-    while (i < t.size() && !t.at(i).isSpace() && !stops.contains(t.at(i)))
-        ++i;
-    return i;
-}
-
-// The end of the JSON value that starts at `from`, read at this level: a string, a bracketed
-// structure or a bare word; the end of the text when it is cut off. `closedString`: the value
-// is a string that ends in its closing quote.
-qsizetype valueEnd(const QString& t, qsizetype from, bool& closedString)
-{
-    closedString = false;
-    const qsizetype n = t.size();
-    if (from >= n)
-        return n;
-    const QChar first = t.at(from);
-    if (first == QLatin1Char('"')) {
-        for (qsizetype i = from + 1; i < n; ++i) {
-            if (t.at(i) == QLatin1Char('\\')) {
-                ++i;
-            } else if (t.at(i) == QLatin1Char('"')) {
-                closedString = true;
-                return i + 1;
-            }
-        }
-        return n;
-    }
-    if (opensStructure(t, from))
-        return structureEnd(t, from, true);
-    return wordEnd(t, from, QStringLiteral(",}]"));
-}
-
-// Blanks as the safety net reads them: raw, or escaped for a deeper level.
-qsizetype skipAnyBlanks(const QString& t, qsizetype i)
-{
-    const qsizetype n = t.size();
-    while (i < n) {
-        if (t.at(i).isSpace()) {
-            ++i;
-            continue;
-        }
-        const qsizetype run = backslashRun(t, i);
-        const qsizetype at = i + run;
-        if (run == 0 || at >= n)
-            break;
-        if (QStringLiteral("tnr").contains(t.at(at))) {
-            i = at + 1;
-        } else if (isUnicodeEscapeOf(t, at, u' ') || isUnicodeEscapeOf(t, at, u'\t') ||
-                   isUnicodeEscapeOf(t, at, u'\n') || isUnicodeEscapeOf(t, at, u'\r')) {
-            i = at + 5;
-        } else {
-            break;
-        }
-    }
-    return i;
-}
-
-// The end of the member name spelled from `from` on in any form that some level of decoding
-// reads as the name: each letter raw (in either case), behind backslashes (an escape of a
-// deeper level, or one that reads as the letter itself), or as "u" and its code behind
-// backslashes; -1 when no such name starts there.
-qsizetype nameEnd(const QString& t, qsizetype from)
-{
-    qsizetype i = from;
-    for (const QChar letter : kPinKey) {
-        const qsizetype run = backslashRun(t, i);
-        const qsizetype at = i + run;
-        if (at >= t.size())
-            return -1;
-        if (t.at(at).toLower() == letter) {
-            i = at + 1;
-        } else if (run > 0 &&
-                   (isUnicodeEscapeOf(t, at, letter.unicode()) ||
-                    isUnicodeEscapeOf(t, at, letter.toUpper().unicode()))) {
-            i = at + 5;
-        } else {
-            return -1;
-        }
-    }
-    return i;
-}
-
-// The colon that follows a name, raw or escaped; the index after it, or -1.
-qsizetype colonEnd(const QString& t, qsizetype at)
-{
-    if (at < t.size() && t.at(at) == QLatin1Char(':'))
-        return at + 1;
-    const qsizetype run = backslashRun(t, at);
-    if (run > 0 && isUnicodeEscapeOf(t, at + run, u':'))
-        return at + run + 5;
-    return -1;
-}
-
-class Masker
-{
-public:
-    explicit Masker(const QString& text) : body(text) { }
-
-    QList<Replacement> run()
+    qsizetype bodyAt(const Text& text, qsizetype i) const
     {
-        QList<Level> current(1);
-        current.first().text = body;
-        while (!current.isEmpty()) {
-            QList<Level> next;
-            for (const Level& level : std::as_const(current)) {
-                QList<PinMember> members;
-                tokenPass(level, members, next);
-                anchorPass(level, members);
-            }
-            current = std::move(next);
-        }
-        return std::move(out);
-    }
-
-private:
-    const QString& body;
-    QList<Replacement> out;
-
-    QStringView spelled(const Level& level, Span span) const
-    {
-        const qsizetype begin = level.origin(span.begin);
-        return QStringView(body).mid(begin, level.origin(span.end) - begin);
-    }
-
-    // The value becomes "****" between the given quotes, each spelled as in the body; with no
-    // quotes, a bare "****".
-    void mask(const Level& level, Span value, Span opener, Span closer)
-    {
-        QString text;
-        text.append(spelled(level, opener));
-        text.append(kMask);
-        text.append(spelled(level, closer));
-        out.append({level.origin(value.begin), level.origin(value.end), text});
-    }
-
-    // The shorter of two quotes as the body spells them.
-    Span shorter(const Level& level, Span a, Span b) const
-    {
-        return spelled(level, b).size() < spelled(level, a).size() ? b : a;
-    }
-
-    // Reads the level as JSON tokens: every string is a key when a colon follows it, and the
-    // value of a "deactivation_pin" key is masked; every other string is handed on, decoded,
-    // as a text of the next level, since a string may hold JSON text.
-    void tokenPass(const Level& level, QList<PinMember>& members, QList<Level>& next)
-    {
-        const QString& t = level.text;
-        const qsizetype n = t.size();
-        qsizetype i = 0;
-        while (i < n) {
-            if (t.at(i) != QLatin1Char('"')) {
-                ++i;
-                continue;
-            }
-            qsizetype after = 0;
-            bool closed = false;
-            Level inner = decodeString(level, i, after, closed);
-            const qsizetype colon = skipBlanks(t, after);
-            if (closed && colon < n && t.at(colon) == QLatin1Char(':') &&
-                inner.text.compare(kPinKey, Qt::CaseInsensitive) == 0) {
-                const qsizetype from = skipBlanks(t, colon + 1);
-                bool closedString = false;
-                const qsizetype end = valueEnd(t, from, closedString);
-                if (end > from) {
-                    const Span value {from, end};
-                    if (t.at(from) == QLatin1Char('"')) {
-                        const Span opener {from, from + 1};
-                        mask(level, value, opener, closedString ? Span {end - 1, end} : opener);
-                    } else {
-                        // Not a string: a string of the key's quotes stands in its place.
-                        const Span quote = shorter(level, {i, i + 1}, {after - 1, after});
-                        mask(level, value, quote, quote);
-                    }
-                    members.append({i + 1, value});
-                }
-                i = qMax(end, colon + 1);
-                continue;
-            }
-            if (inner.depth < kMaxLevels) {
-                if (!inner.text.isEmpty())
-                    next.append(std::move(inner));
-            } else if (!inner.text.isEmpty()) {
-                out.append({inner.origin(0), inner.origin(inner.text.size()), kMask});
-            }
-            i = after;
-        }
-    }
-
-    // The safety net for text whose quotes do not pair up (prose with a stray quote before
-    // quoted JSON), where the token pass may take a key for the space between two strings: the
-    // name followed by a colon, in any spelling that deeper levels give it, and the value up to
-    // the quote that closes it at its own depth.
-    void anchorPass(const Level& level, const QList<PinMember>& members)
-    {
-        const QString& t = level.text;
-        const qsizetype n = t.size();
-        qsizetype i = 0;
-        while (i < n) {
-            // A name starts at a character, or at the first of the backslashes before it.
-            if (i > 0 && t.at(i - 1) == QLatin1Char('\\')) {
-                ++i;
-                continue;
-            }
-            const qsizetype name = i;
-            const qsizetype afterName = nameEnd(t, name);
-            if (afterName < 0) {
-                ++i;
-                continue;
-            }
-            const QuoteToken keyCloser = quoteTokenAt(t, afterName);
-            qsizetype at = keyCloser.isValid() ? keyCloser.span.end : afterName;
-            at = colonEnd(t, skipAnyBlanks(t, at));
-            if (at < 0) {
-                i = afterName;
-                continue;
-            }
-            const qsizetype from = skipAnyBlanks(t, at);
-            i = from;
-            // Already masked by the token pass: nothing more to write.
-            const auto member = std::upper_bound(
-                members.cbegin(), members.cend(), from,
-                [](qsizetype position, const PinMember& m) { return position < m.value.begin; });
-            if (member != members.cbegin() && from < std::prev(member)->value.end)
-                continue;
-            const QuoteToken opener = quoteTokenAt(t, from);
-            Span value {from, n};
-            Span closer;
-            if (opener.isValid()) {
-                // A string: up to a quote of the same depth, or just before one of an outer one.
-                closer = opener.span;
-                for (qsizetype k = opener.span.end; k < n;) {
-                    const QuoteToken token = quoteTokenAt(t, k);
-                    if (!token.isValid()) {
-                        k += qMax<qsizetype>(backslashRun(t, k), 1);
-                        continue;
-                    }
-                    if (token.depth <= opener.depth) {
-                        value.end = token.depth == opener.depth ? token.span.end : token.span.begin;
-                        if (token.depth == opener.depth)
-                            closer = token.span;
-                        break;
-                    }
-                    k = token.span.end;
-                }
-            } else if (opensStructure(t, from)) {
-                value.end = structureEnd(t, from, false);
-            } else {
-                value.end = wordEnd(t, from, QStringLiteral(",}]\\\""));
-            }
-            if (value.isEmpty())
-                continue;
-            i = value.end;
-            if (opener.isValid()) {
-                mask(level, value, opener.span, closer);
-                continue;
-            }
-            // Not a string: quoted like its key when the key is quoted at both ends, unless
-            // the token pass already wrote a mask for that key.
-            const QuoteToken keyOpener = quoteTokenBefore(t, name);
-            const bool keyMasked = std::binary_search(
-                members.cbegin(), members.cend(), PinMember {name, {}},
-                [](const PinMember& a, const PinMember& b) { return a.name < b.name; });
-            if (keyOpener.isValid() && keyCloser.isValid() && !keyMasked) {
-                const Span quote = shorter(level, keyOpener.span, keyCloser.span);
-                mask(level, value, quote, quote);
-            } else {
-                mask(level, value, {}, {});
-            }
-        }
+        if (i >= text.end)
+            return text.bodyEnd;
+        return origin.empty() ? i : qsizetype(origin[size_t(i)]);
     }
 };
 
-// Whether any level of decoding can read the name: it needs its letters, with nothing but
-// backslashes between them, or some "\u" escape.
-bool mayNameThePin(const QString& text)
+// Body characters [begin, end) shown as `before` "****" `after`, both spans of the body: the
+// quotes of the place, for a mask that stands as a JSON string.
+struct Mask
 {
-    static const QString kLetters = QStringLiteral("pin");
-    qsizetype matched = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('u'))
-                return true;
-            continue;
+    qsizetype begin;
+    qsizetype end;
+    qsizetype beforeBegin = 0;
+    qsizetype beforeEnd = 0;
+    qsizetype afterBegin = 0;
+    qsizetype afterEnd = 0;
+
+    qsizetype size() const
+    {
+        return beforeEnd - beforeBegin + kMask.size() + afterEnd - afterBegin;
+    }
+};
+
+// What reading a level produces: the masks, and the texts of the next level.
+struct Output
+{
+    std::vector<Mask> masks;
+    qsizetype growth = 0;
+    Level next;
+};
+
+// Qt's JSON reader (qjsonparser.cpp) in the same steps, over one text. Without an Output it only
+// decides whether the reader accepts the text, and counts the characters of its strings; with
+// one, it masks the PIN members of an accepted text and lays out its strings as the next level.
+class Reader
+{
+public:
+    Reader(const Level& of, const Level::Text& read, Output* into = nullptr)
+        : level(of), text(read), t(of.chars), i(read.begin), end(read.end), out(into)
+    { }
+
+    qsizetype stringChars = 0;
+    qsizetype strings = 0;
+
+    bool document()
+    {
+        // A byte order mark is skipped when more follows it.
+        if (i + 1 < end && t.at(i) == QChar(0xfeff))
+            ++i;
+        const char16_t first = token();
+        if (first == u'[') {
+            if (!array())
+                return false;
+        } else if (first != u'{' || !object()) {
+            return false;
         }
-        const QChar lower = c.toLower();
-        if (lower == kLetters.at(matched)) {
-            if (++matched == kLetters.size())
-                return true;
+        space();
+        return i >= end;
+    }
+
+private:
+    const Level& level;
+    const Level::Text& text;
+    const QString& t;
+    qsizetype i;
+    const qsizetype end;
+    Output* const out;
+    int nesting = 0;
+    int insidePin = 0; // inside the value of a PIN member, which is masked whole
+    bool stopped = false; // the rest of this text is masked
+
+    // Whether the strings read now become texts of the next level.
+    bool collecting() const { return out && !insidePin && !stopped; }
+
+    bool space()
+    {
+        while (i < end) {
+            const char16_t c = t.at(i).unicode();
+            if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+                break;
+            ++i;
+        }
+        return i < end;
+    }
+
+    char16_t token()
+    {
+        if (!space())
+            return 0;
+        const char16_t c = t.at(i++).unicode();
+        return QStringView(u"[{:,]}\"").contains(QChar(c)) ? c : 0;
+    }
+
+    bool object()
+    {
+        if (++nesting > kNestingLimit)
+            return false;
+        char16_t next = token();
+        while (next == u'"') {
+            if (!member())
+                return false;
+            next = token();
+            if (next != u',')
+                break;
+            next = token();
+            if (next == u'}')
+                return false;
+        }
+        if (next != u'}')
+            return false;
+        --nesting;
+        return true;
+    }
+
+    bool member()
+    {
+        const qsizetype keyQuote = i - 1;
+        bool isPin = false;
+        if (!string(&isPin))
+            return false;
+        const qsizetype keyEnd = i - 1;
+        if (token() != u':' || !space())
+            return false;
+        const qsizetype valueBegin = i;
+        insidePin += isPin;
+        const bool read = value();
+        insidePin -= isPin;
+        if (read && isPin && collecting())
+            maskPin(keyQuote, keyEnd, valueBegin, i);
+        return read;
+    }
+
+    bool array()
+    {
+        if (++nesting > kNestingLimit)
+            return false;
+        if (!space())
+            return false;
+        if (t.at(i) == u']') {
+            token();
         } else {
-            matched = lower == kLetters.at(0) ? 1 : 0;
+            while (true) {
+                if (!space() || !value())
+                    return false;
+                const char16_t next = token();
+                if (next == u']')
+                    break;
+                if (next != u',')
+                    return false;
+            }
+        }
+        --nesting;
+        return true;
+    }
+
+    bool word(QStringView rest, qsizetype room)
+    {
+        if (end - i < room)
+            return false;
+        const bool same = QStringView(t).mid(i, rest.size()) == rest;
+        i += rest.size();
+        return same;
+    }
+
+    bool value()
+    {
+        switch (t.at(i++).unicode()) {
+        case u'n':
+            return word(u"ull", 4);
+        case u't':
+            return word(u"rue", 4);
+        case u'f':
+            return word(u"alse", 5);
+        case u'"':
+            return string(nullptr);
+        case u'[':
+            return array();
+        case u'{':
+            return object();
+        case u',':
+        case u']':
+        case u'}':
+            return false;
+        default:
+            --i;
+            return number();
         }
     }
-    return false;
+
+    bool number()
+    {
+        const qsizetype start = i;
+        bool isInt = true;
+        const auto digits = [this](bool* allZero = nullptr) {
+            while (i < end && t.at(i) >= u'0' && t.at(i) <= u'9') {
+                if (allZero)
+                    *allZero = *allZero && t.at(i) == u'0';
+                ++i;
+            }
+        };
+        if (i < end && t.at(i) == u'-')
+            ++i;
+        if (i < end && t.at(i) == u'0')
+            ++i;
+        else
+            digits();
+        if (i < end && t.at(i) == u'.') {
+            ++i;
+            digits(&isInt);
+        }
+        if (i < end && (t.at(i) == u'e' || t.at(i) == u'E')) {
+            isInt = false;
+            ++i;
+            if (i < end && (t.at(i) == u'-' || t.at(i) == u'+'))
+                ++i;
+            digits();
+        }
+        if (i >= end)
+            return false;
+        // The reader's own conversions decide, as they do for it.
+        const QByteArray number = QStringView(t).mid(start, i - start).toLatin1();
+        bool ok = false;
+        if (isInt)
+            number.toLongLong(&ok);
+        if (!ok)
+            number.toDouble(&ok);
+        return ok;
+    }
+
+    // A string, from after its opening quote. `isPin`: it is a member's name; set to whether
+    // that name is "deactivation_pin" (in any letter case).
+    bool string(bool* isPin)
+    {
+        const qsizetype contentBegin = i;
+        const bool laidOut = collecting() && level.depth < kMaxLevel;
+        const qsizetype mark = laidOut ? out->next.chars.size() : 0;
+        qsizetype length = 0;
+        bool named = isPin != nullptr;
+        while (i < end && t.at(i) != u'"') {
+            const qsizetype from = i;
+            char16_t c = t.at(i++).unicode();
+            if (c == u'\\') {
+                if (i >= end)
+                    return false;
+                const char16_t e = t.at(i++).unicode();
+                switch (e) {
+                case u'b':
+                    c = 0x8;
+                    break;
+                case u'f':
+                    c = 0xc;
+                    break;
+                case u'n':
+                    c = 0xa;
+                    break;
+                case u'r':
+                    c = 0xd;
+                    break;
+                case u't':
+                    c = 0x9;
+                    break;
+                case u'u': {
+                    const int value = hexValue(t, i);
+                    if (i + 4 > end || value < 0)
+                        return false;
+                    c = char16_t(value);
+                    i += 4;
+                    break;
+                }
+                default:
+                    // An unknown escape is the character itself; one outside ASCII is a
+                    // broken UTF-8 sequence to the reader.
+                    if (e >= 0x80)
+                        return false;
+                    c = e;
+                }
+            }
+            named = named && length < kNameLength && folded(c) == kName[length];
+            ++length;
+            if (laidOut) {
+                out->next.chars.append(QChar(c));
+                out->next.origin.push_back(quint32(level.bodyAt(text, from)));
+            }
+        }
+        const qsizetype quote = i++;
+        if (i >= end)
+            return false;
+        named = named && length == kNameLength;
+        if (isPin)
+            *isPin = named;
+        stringChars += length;
+        ++strings;
+        if (!out || !collecting() || named)
+            return rollBack(laidOut, mark);
+        if (laidOut)
+            return layOut(mark, quote);
+        // Too deep to read: the content goes unseen, unless it is too short to hold the name.
+        const qsizetype begin = level.bodyAt(text, contentBegin);
+        const qsizetype bodyEnd = level.bodyAt(text, quote);
+        if (bodyEnd - begin >= kNameLength)
+            out->masks.push_back({begin, bodyEnd});
+        return true;
+    }
+
+    bool rollBack(bool laidOut, qsizetype mark)
+    {
+        if (laidOut) {
+            out->next.chars.truncate(mark);
+            out->next.origin.resize(size_t(mark));
+        }
+        return true;
+    }
+
+    // The string just read becomes a text of the next level, as Qt's reader would read it when
+    // handed that string as UTF-8: a lone surrogate becomes "?".
+    bool layOut(qsizetype mark, qsizetype quote)
+    {
+        QString& chars = out->next.chars;
+        for (qsizetype k = mark; k < chars.size(); ++k) {
+            if (chars.at(k).isHighSurrogate() && k + 1 < chars.size() &&
+                chars.at(k + 1).isLowSurrogate())
+                ++k;
+            else if (chars.at(k).isSurrogate())
+                chars[k] = QLatin1Char('?');
+        }
+        out->next.texts.push_back({mark, chars.size(), level.bodyAt(text, quote)});
+        return true;
+    }
+
+    // The value [valueBegin, valueEnd) of a PIN member becomes "****", a string in the quotes
+    // of its place: its own when it is a string, else the shorter of its name's.
+    void maskPin(qsizetype keyQuote, qsizetype keyEnd, qsizetype valueBegin, qsizetype valueEnd)
+    {
+        Mask mask {level.bodyAt(text, valueBegin), level.bodyAt(text, valueEnd)};
+        qsizetype quote = valueBegin;
+        qsizetype closing = valueEnd - 1;
+        if (t.at(valueBegin) != u'"') {
+            const auto spelling = [&](qsizetype at) {
+                return level.bodyAt(text, at + 1) - level.bodyAt(text, at);
+            };
+            quote = closing = spelling(keyQuote) <= spelling(keyEnd) ? keyQuote : keyEnd;
+        }
+        mask.beforeBegin = level.bodyAt(text, quote);
+        mask.beforeEnd = level.bodyAt(text, quote + 1);
+        mask.afterBegin = level.bodyAt(text, closing);
+        mask.afterEnd = level.bodyAt(text, closing + 1);
+        const qsizetype growth = mask.size() - (mask.end - mask.begin);
+        if (growth > 0 && out->growth + growth > kGrowthLimit) {
+            // Out of room: a bare "****" where it fits, else the text fails closed from this
+            // member's name on.
+            if (mask.end - mask.begin >= kMask.size()) {
+                out->masks.push_back({mask.begin, mask.end});
+            } else {
+                out->masks.push_back({level.bodyAt(text, keyQuote + 1), text.bodyEnd});
+                stopped = true;
+            }
+            return;
+        }
+        out->growth += qMax<qsizetype>(growth, 0);
+        out->masks.push_back(mask);
+    }
+};
+
+// The first position of `t` from which lenient decoding (\X read as X, \uXXXX as its character),
+// applied any number of times, could spell the name; -1 if there is none.
+//
+// Each letter of the name is spelled by a run of the text: the letter itself, or a run that
+// begins with a backslash. Such a run is lead-ins (backslashes, and \u escapes whose four plain
+// digits make a backslash), then the letter, or an escape whose four plain digits make the
+// letter. An escape that makes a "u", or whose digits are not plain, opens a run of
+// backslashes, "u" and hex digits that may, after four of them, stand for the letter or lead
+// in to it; that reads more spellings than decoding can make, never fewer. The runs are
+// followed as a set of states, each with the earliest start that reaches it.
+qsizetype firstPossibleName(QStringView t)
+{
+    // Without a backslash, decoding changes nothing.
+    if (!t.contains(QLatin1Char('\\')))
+        return t.indexOf(QStringView(kName, kNameLength), 0, Qt::CaseInsensitive);
+
+    // Before a letter, after lead-ins, and inside an escape with 0 to 4 characters read.
+    enum Kind { At, Lead, Escape0, Escape4 = Escape0 + 4, Kinds };
+    constexpr int kStates = Kinds * kNameLength + 1; // and the name spelled
+    constexpr qsizetype kNone = std::numeric_limits<qsizetype>::max();
+    using Starts = std::array<qsizetype, kStates>;
+    // Positions i to i + 5: an escape of four plain digits moves five ahead.
+    std::array<Starts, 6> ahead;
+    for (Starts& starts : ahead)
+        starts.fill(kNone);
+    const auto state = [](int letter, int kind) { return Kinds * letter + kind; };
+    const auto reach = [&](qsizetype at, int s, qsizetype start) {
+        qsizetype& earliest = ahead[size_t(at % 6)][size_t(s)];
+        earliest = qMin(earliest, start);
+    };
+    const auto isEscapeChar = [](char16_t c) {
+        return c == u'\\' || c == u'u' || hexDigit(c) >= 0;
+    };
+    qsizetype found = kNone;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        Starts& now = ahead[size_t(i % 6)];
+        if (found == kNone)
+            now[size_t(state(0, At))] = qMin(now[size_t(state(0, At))], i);
+        // A finished escape may have made the letter itself.
+        for (int letter = 0; letter < kNameLength; ++letter) {
+            qsizetype& next = now[size_t(state(letter + 1, At))];
+            next = qMin(next, now[size_t(state(letter, Escape4))]);
+        }
+        found = qMin(found, now[size_t(state(kNameLength, At))]);
+        if (i == t.size())
+            break;
+        const char16_t c = t.at(i).unicode();
+        for (int letter = 0; letter < kNameLength; ++letter) {
+            const char16_t wanted = kName[letter];
+            for (int kind = At; kind < Kinds; ++kind) {
+                const qsizetype start = now[size_t(state(letter, kind))];
+                if (start >= found)
+                    continue;
+                if (kind == At) {
+                    if (folded(c) == wanted)
+                        reach(i + 1, state(letter + 1, At), start);
+                    if (c == u'\\')
+                        reach(i + 1, state(letter, Lead), start);
+                } else if (kind == Lead || kind == Escape4) {
+                    if (folded(c) == wanted)
+                        reach(i + 1, state(letter + 1, At), start);
+                    if (c == u'\\')
+                        reach(i + 1, state(letter, Lead), start);
+                    const int made = c == u'u' ? hexValue(t, i + 1) : -1;
+                    if (made < 0 && c == u'u')
+                        reach(i + 1, state(letter, Escape0), start);
+                    if (made == u'\\')
+                        reach(i + 5, state(letter, Lead), start);
+                    if (made >= 0 && folded(char16_t(made)) == wanted)
+                        reach(i + 5, state(letter + 1, At), start);
+                    if (made == u'u')
+                        reach(i + 5, state(letter, Escape0), start);
+                    if (kind == Escape4 && isEscapeChar(c))
+                        reach(i + 1, state(letter, Escape4), start);
+                } else if (isEscapeChar(c)) {
+                    reach(i + 1, state(letter, kind + 1), start);
+                }
+            }
+        }
+        now.fill(kNone);
+        // Once found, only an earlier start could still come first.
+        const auto earlier = [found](const Starts& starts) {
+            return std::any_of(starts.begin(), starts.end(),
+                               [found](qsizetype start) { return start < found; });
+        };
+        if (found != kNone && std::none_of(ahead.begin(), ahead.end(), earlier))
+            break;
+    }
+    return found == kNone ? -1 : found;
 }
 
-QString applied(const QString& text, QList<Replacement> replacements)
+// Reads every text of `level`, masking into `out` and laying out the next level there.
+void readLevel(const Level& level, bool bodyIsUtf8, Output& out)
 {
-    if (replacements.isEmpty())
-        return text;
-    std::sort(replacements.begin(), replacements.end(),
-              [](const Replacement& a, const Replacement& b) {
-                  return a.begin != b.begin ? a.begin < b.begin : a.end > b.end;
-              });
-    // Spans found twice (by both passes, or at two levels) or overlapping become one.
-    QList<Replacement> merged;
-    for (Replacement& r : replacements) {
-        if (!merged.isEmpty() && r.begin < merged.last().end)
-            merged.last().end = qMax(merged.last().end, r.end);
-        else
-            merged.append(std::move(r));
+    std::vector<bool> accepted;
+    qsizetype nextChars = 0;
+    qsizetype nextTexts = 0;
+    for (const Level::Text& text : level.texts) {
+        Reader reader(level, text);
+        accepted.push_back((level.depth > 0 || bodyIsUtf8) && reader.document());
+        if (accepted.back()) {
+            nextChars += reader.stringChars;
+            nextTexts += reader.strings;
+        }
     }
-    QString result;
-    result.reserve(text.size());
-    qsizetype at = 0;
-    for (const Replacement& r : merged) {
-        result += QStringView(text).mid(at, r.begin - at);
-        result += r.text;
-        at = r.end;
+    out.next = Level();
+    out.next.depth = level.depth + 1;
+    if (level.depth < kMaxLevel) {
+        out.next.chars.reserve(nextChars);
+        out.next.origin.reserve(size_t(nextChars));
+        out.next.texts.reserve(size_t(nextTexts));
     }
-    result += QStringView(text).mid(at);
-    return result;
+    for (size_t k = 0; k < level.texts.size(); ++k) {
+        const Level::Text& text = level.texts[k];
+        if (accepted[k]) {
+            Reader(level, text, &out).document();
+            continue;
+        }
+        const qsizetype name =
+            firstPossibleName(QStringView(level.chars).mid(text.begin, text.end - text.begin));
+        if (name >= 0)
+            out.masks.push_back({level.bodyAt(text, text.begin + name), text.bodyEnd});
+    }
 }
 
 } // namespace
 
 QString maskedApiBody(const QByteArray& body)
 {
-    const QString text = QString::fromUtf8(body);
-    if (!mayNameThePin(text))
-        return text;
-    return applied(text, Masker(text).run());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(body);
+    if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
+        return kMask;
+    Level level;
+    level.chars = text;
+    level.texts.push_back({0, text.size(), text.size()});
+    Output out;
+    while (!level.texts.empty()) {
+        readLevel(level, !utf8.hasError(), out);
+        level = std::move(out.next);
+    }
+
+    std::sort(out.masks.begin(), out.masks.end(),
+              [](const Mask& a, const Mask& b) { return a.begin < b.begin; });
+    QString masked;
+    masked.reserve(text.size() + out.growth);
+    qsizetype shown = 0;
+    const QStringView whole(text);
+    for (const Mask& mask : out.masks) {
+        masked += whole.mid(shown, mask.begin - shown);
+        masked += whole.mid(mask.beforeBegin, mask.beforeEnd - mask.beforeBegin);
+        masked += kMask;
+        masked += whole.mid(mask.afterBegin, mask.afterEnd - mask.afterBegin);
+        shown = mask.end;
+    }
+    masked += whole.mid(shown);
+    return masked;
 }
 
 } // namespace tarvo

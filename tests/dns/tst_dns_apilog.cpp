@@ -1,5 +1,7 @@
 // Every logged answer of the service API goes through maskedApiBody: a deactivation PIN never
-// reaches the log, whatever form the answer has.
+// reaches the log, whatever form the answer has. Where Qt's JSON reader reads a text, the text
+// stays as it is but for the PIN values; where it does not, the text is cut from the first place
+// that could spell the member's name.
 #include "apilog.h"
 #include "nestedstrings.h"
 
@@ -11,15 +13,113 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace tarvo;
+using tarvo::testsupport::jsonInStrings;
 using tarvo::testsupport::nestedInStrings;
 using tarvo::testsupport::quoteAt;
 
 namespace {
 
-// A body and what its log line must read: the same text with every PIN value as "****", in
-// the escaping of its place. Every random choice is made once and written into both.
+// What masking may add to a body at most, in all.
+constexpr qsizetype kGrowth = 1024;
+
+const QString kName = QStringLiteral("deactivation_pin");
+
+bool acceptedByQt(const QByteArray& text)
+{
+    QJsonParseError error;
+    QJsonDocument::fromJson(text, &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+// Qt's reading of a text, with every string that Qt reads as JSON read too (in place of the
+// string: ["json", its reading]); `masked`: with the value of every member named
+// "deactivation_pin" (in any letter case) as "****".
+QJsonValue reading(const QJsonValue& value, bool masked)
+{
+    if (value.isString()) {
+        const QByteArray text = value.toString().toUtf8();
+        if (!acceptedByQt(text))
+            return value;
+        const QJsonDocument inner = QJsonDocument::fromJson(text);
+        return QJsonArray {
+            QStringLiteral("json"),
+            reading(inner.isObject() ? QJsonValue(inner.object()) : QJsonValue(inner.array()),
+                    masked)};
+    }
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray())
+            array.append(reading(item, masked));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const bool isPin = member.key().compare(kName, Qt::CaseInsensitive) == 0;
+        *member =
+            masked && isPin ? QJsonValue(QStringLiteral("****")) : reading(member.value(), masked);
+    }
+    return object;
+}
+
+QJsonValue reading(const QByteArray& body, bool masked)
+{
+    return reading(QJsonValue(QString::fromUtf8(body)), masked);
+}
+
+// Whether Qt's reader, reading string values again as JSON, finds a "deactivation_pin" member
+// (in any letter case).
+bool qtReadsAPinMember(const QByteArray& body)
+{
+    return reading(body, true) != reading(body, false);
+}
+
+// The first position from which the name appears in `text` or in any of its lenient decodings
+// (each one decoding the whole text again: \X as X, \uXXXX as its character), or -1: the place
+// from which a text that Qt's reader refuses must not be shown.
+qsizetype firstLenientName(const QString& text)
+{
+    QString current = text;
+    QList<qsizetype> origin(text.size() + 1);
+    std::iota(origin.begin(), origin.end(), 0);
+    qsizetype first = -1;
+    while (true) {
+        const qsizetype at = current.indexOf(kName, 0, Qt::CaseInsensitive);
+        if (at >= 0 && (first < 0 || origin.at(at) < first))
+            first = origin.at(at);
+        QString next;
+        QList<qsizetype> nextOrigin;
+        for (qsizetype i = 0; i < current.size();) {
+            nextOrigin.append(origin.at(i));
+            const QString digits = current.mid(i + 2, 4);
+            const bool hex =
+                digits.size() == 4 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                    return QStringLiteral("0123456789abcdefABCDEF").contains(c);
+                });
+            if (current.at(i) != QLatin1Char('\\') || i + 1 == current.size()) {
+                next += current.at(i++);
+            } else if (current.at(i + 1) == QLatin1Char('u') && hex) {
+                next += QChar(char16_t(digits.toInt(nullptr, 16)));
+                i += 6;
+            } else {
+                next += current.at(i + 1);
+                i += 2;
+            }
+        }
+        nextOrigin.append(text.size());
+        if (next == current)
+            return first;
+        current = next;
+        origin = nextOrigin;
+    }
+}
+
+// A body and what its log line must read. Every random choice is made once and written into
+// both.
 struct Body
 {
     QString plain;
@@ -41,7 +141,7 @@ struct Body
 
 // Builds answers the way a service, a proxy or an error message quoting an answer may write
 // them: "deactivation_pin" at any depth and repeated, JSON inside strings up to three levels
-// deep, blanks around colons (escaped ones inside strings), keys with \u-escaped letters, and
+// deep, blanks around colons (escaped ones inside strings), keys with escaped letters, and
 // prose with a stray quote before quoted JSON. Other values use the digits 0 to 5 only, and
 // escapes are at most four hex digits starting "00", so three digits of the PIN (6 to 9)
 // appear only where the PIN is.
@@ -69,20 +169,21 @@ public:
         inner += value(levels, 1);
         inner +=
             QStringLiteral(",") + key(QStringLiteral("deactivation_pin")) + QStringLiteral(":");
-        inner += pinValue();
+        inner += pinValue(levels > 3);
         inner += QStringLiteral("}");
         for (int level = 0; level < levels; ++level) {
             Body outer;
             outer += QStringLiteral("{");
             if (chance(30)) {
                 outer += key(QStringLiteral("deactivation_pin")) + QStringLiteral(":");
-                outer += pinValue();
+                outer += pinValue(levels - level > 3);
                 outer += QStringLiteral(",");
             }
             outer += key(QStringLiteral("b")) + blank() + QStringLiteral(":");
             // Backslashes doubled at every level would grow the body exponentially.
-            outer += quoted(
-                inner, level < 3 && chance(50) ? randomEscaping() : Escaping::UnicodeBackslash);
+            outer += quoted(inner,
+                            level < 3 && chance(50) ? randomEscaping() : Escaping::UnicodeBackslash,
+                            false);
             outer += QStringLiteral("}");
             inner = outer;
         }
@@ -125,10 +226,12 @@ private:
         return spelled + QLatin1Char('"');
     }
 
-    Body pinValue()
+    // `deep`: a string, whose mask takes no more room than the PIN; another value's mask
+    // takes two quotes, long ones at a deep level, and the room for those is limited.
+    Body pinValue(bool deep = false)
     {
         Body value;
-        switch (random.bounded(3)) {
+        switch (deep ? 0 : random.bounded(3)) {
         case 0:
             value.plain = QLatin1Char('"') + pin + QLatin1Char('"');
             break;
@@ -152,11 +255,13 @@ private:
 
     Escaping randomEscaping() { return chance(20) ? Escaping::UnicodeQuote : Escaping::Plain; }
 
-    // The JSON text `inner` as the content of a string value, escaped once more.
-    static Body quoted(const Body& inner, Escaping escaping)
+    // The text `inner` as the content of a string, escaped once more. `prose`: Qt's reader
+    // refuses the text, which then fails closed instead of being masked inside.
+    static Body quoted(const Body& inner, Escaping escaping, bool prose)
     {
         auto escape = [escaping](QString text) {
-            text.replace(QLatin1Char('\\'),
+            return text
+                .replace(QLatin1Char('\\'),
                          escaping == Escaping::UnicodeBackslash ? QLatin1String("\\u005c")
                                                                 : QLatin1String("\\\\"))
                 .replace(QLatin1Char('"'),
@@ -165,9 +270,16 @@ private:
                 .replace(QLatin1Char('\t'), QLatin1String("\\t"))
                 .replace(QLatin1Char('\n'), QLatin1String("\\n"))
                 .replace(QLatin1Char('\r'), QLatin1String("\\r"));
-            return QLatin1Char('"') + text + QLatin1Char('"');
         };
-        return Body {escape(inner.plain), escape(inner.masked)};
+        const QString quote = QStringLiteral("\"");
+        if (!prose)
+            return Body {quote + escape(inner.plain) + quote, quote + escape(inner.masked) + quote};
+        const qsizetype cut = firstLenientName(inner.plain);
+        return Body {quote + escape(inner.plain) + quote,
+                     quote +
+                         (cut < 0 ? escape(inner.plain)
+                                  : escape(inner.plain.left(cut)) + QStringLiteral("****")) +
+                         quote};
     }
 
     Body value(int nesting, int depth)
@@ -199,11 +311,12 @@ private:
             if (nesting >= 3)
                 return value(nesting, 0);
             // A string that holds JSON text, perhaps after prose with a stray quote.
+            const bool prose = chance(25);
             Body inner;
-            if (chance(25))
+            if (prose)
                 inner += QStringLiteral("said \"no, ");
             inner += object(nesting + 1, depth - 1);
-            v = quoted(inner, randomEscaping());
+            v = quoted(inner, randomEscaping(), prose);
             break;
         }
         }
@@ -220,8 +333,7 @@ private:
                 o += QStringLiteral(",") + blank();
             const bool isPin = chance(30);
             // Repeated names: a parser that keeps one member hides the other.
-            const QString name = isPin ? QStringLiteral("deactivation_pin")
-                                       : QStringLiteral("abc").mid(random.bounded(3), 1);
+            const QString name = isPin ? kName : QStringLiteral("abc").mid(random.bounded(3), 1);
             o += key(name) + blank() + QStringLiteral(":") + blank();
             o += isPin ? pinValue() : value(nesting, depth);
             o += blank();
@@ -231,17 +343,15 @@ private:
     }
 };
 
-// Checks the body cut at `cut`: no three digits of the PIN in what is logged, and no more
-// than twice the body's length.
-bool checkCut(const QByteArray& bytes, qsizetype cut, const QString& pin)
+// No three digits of the PIN in what is logged, and no more than kGrowth characters added.
+bool checkLogged(const QByteArray& body, const QString& pin)
 {
-    const QString logged = maskedApiBody(bytes.left(cut));
+    const QString logged = maskedApiBody(body);
     const auto failure = [&](const QString& what) {
-        qWarning("%s in %s (cut at %lld of %s)", qPrintable(what), qPrintable(logged), qint64(cut),
-                 bytes.constData());
+        qWarning("%s in %s (of %s)", qPrintable(what), qPrintable(logged), body.constData());
         return false;
     };
-    if (logged.size() > 2 * cut + 16)
+    if (logged.size() > body.size() + kGrowth)
         return failure(QStringLiteral("%1 characters").arg(logged.size()));
     for (qsizetype i = 0; i + 3 <= logged.size(); ++i) {
         if (pin.startsWith(QStringView(logged).mid(i, 3)))
@@ -250,32 +360,20 @@ bool checkCut(const QByteArray& bytes, qsizetype cut, const QString& pin)
     return true;
 }
 
-// Whether Qt's reader, reading string values again as JSON, finds a "deactivation_pin"
-// member (in any letter case).
-bool qtReadsAPinMember(const QJsonValue& value)
+// A text that Qt's reader refuses, as masking shows it: cut no later than lenient decoding
+// first spells the name, and otherwise as it is. Masking may cut earlier, as it reads more
+// spellings than decoding makes, but never lets a character it shows differ.
+bool failsClosed(const QByteArray& body)
 {
-    if (value.isString()) {
-        const QJsonDocument inner = QJsonDocument::fromJson(value.toString().toUtf8());
-        return inner.isObject() ? qtReadsAPinMember(inner.object())
-                                : inner.isArray() && qtReadsAPinMember(inner.array());
-    }
-    if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        return std::any_of(array.begin(), array.end(),
-                           [](const QJsonValue& v) { return qtReadsAPinMember(v); });
-    }
-    const QJsonObject object = value.toObject();
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        if (member.key().compare(QLatin1String("deactivation_pin"), Qt::CaseInsensitive) == 0 ||
-            qtReadsAPinMember(member.value()))
-            return true;
-    }
+    const QString text = QString::fromUtf8(body);
+    const QString logged = maskedApiBody(body);
+    const qsizetype first = firstLenientName(text);
+    const bool cut = logged.endsWith(QStringLiteral("****")) &&
+        text.startsWith(logged.chopped(4)) && (first < 0 || logged.size() - 4 <= first);
+    if (cut || (first < 0 && logged == text))
+        return true;
+    qWarning("%s shown as %s", body.constData(), qPrintable(logged));
     return false;
-}
-
-bool qtReadsAPinMember(const QByteArray& body)
-{
-    return qtReadsAPinMember(QJsonDocument::fromJson(body).object());
 }
 
 } // namespace
@@ -285,27 +383,23 @@ class TestApiLog : public QObject
     Q_OBJECT
 
 private slots:
-    void masksThePin_data()
+    // JSON that Qt's reader reads (string values read again as JSON): read again, the log
+    // line is the body with the PIN values replaced, and nothing else.
+    void jsonKeepsAllButThePin_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("in the resolver")
-            << QByteArray(R"({"success":true,"body":{"resolver":{"deactivation_pin":"1234"}}})");
-        QTest::newRow("number") << QByteArray(R"({"deactivation_pin":1234})");
-        QTest::newRow("object") << QByteArray(R"({"a":{"deactivation_pin":{"v":"1234"}}})");
-        QTest::newRow("in an array") << QByteArray(R"([{"x":[{"deactivation_pin":"1234"}]}])");
-        QTest::newRow("malformed, quoted")
-            << QByteArray(R"({"body":{"resolver":{"deactivation_pin" : "1234", )");
-        QTest::newRow("malformed, bare") << QByteArray(R"({"deactivation_pin":1234,)");
-        QTest::newRow("malformed, structure")
-            << QByteArray(R"({"deactivation_pin": {"v": [1234, "x"]}, "a": )");
-        QTest::newRow("cut off") << QByteArray("{\"deactivation_pin\":\"12");
+        QTest::newRow("in the resolver") << QByteArray(
+            "{\"success\":true,\"body\":{\"resolver\":{\"deactivation_pin\":\"1234\"}}}");
+        QTest::newRow("number") << QByteArray("{\"deactivation_pin\":1234}");
+        QTest::newRow("object") << QByteArray("{\"a\":{\"deactivation_pin\":{\"v\":\"1234\"}}}");
+        QTest::newRow("in an array") << QByteArray("[{\"x\":[{\"deactivation_pin\":\"1234\"}]}]");
         QTest::newRow("inside a string value")
             << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation_pin\\\": "
                           "\\\"1234\\\"}\",\"code\":1}}");
         QTest::newRow("twice") << QByteArray(
-            R"({"deactivation_pin":"1234","r":{"deactivation_pin":"1234"}})");
-
-        // The name spelled with JSON escapes is the same member.
+            "{\"deactivation_pin\":\"1234\",\"r\":{\"deactivation_pin\":\"1234\"}}");
+        QTest::newRow("repeated member") << QByteArray(
+            "{\"a\":{\"deactivation_pin\":\"1234\"},\"a\":1,\"deactivation_pin\":1234}");
         QTest::newRow("escaped underscore")
             << QByteArray("{\"body\":{\"resolver\":{\"deactivation\\u005fpin\":\"1234\"}}}");
         QTest::newRow("escaped first letter") << QByteArray("{\"\\u0064eactivation_pin\":1234}");
@@ -315,73 +409,232 @@ private slots:
             everyLetter += "\\u00" + QByteArray::number(uchar(c), 16);
         everyLetter += "\":\"1234\"}";
         QTest::newRow("every letter escaped") << everyLetter;
-        QTest::newRow("escaped, malformed")
-            << QByteArray("{\"deactivation\\u005fpin\": \"1234\", ");
-        QTest::newRow("escaped, cut off") << QByteArray("{\"deactivation\\u005fpin\":\"12");
-        QTest::newRow("escaped inside a string value")
-            << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation\\\\u005fpin\\\":"
-                          "\\\"1234\\\"}\",\"code\":1}}");
-        QTest::newRow("escaped inside a string value, malformed")
-            << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation\\\\u005fpin\\\":"
-                          "\\\"1234\\\"\",\"code\":1}}");
+        QTest::newRow("unknown escapes")
+            << QByteArray("{\"\\d\\e\\a\\ct\\i\\v\\at\\i\\on\\_\\p\\in\":1234}");
+        QTest::newRow("upper-case letters") << QByteArray(
+            "{\"success\":true,\"body\":{\"resolver\":{\"DEACTIVATION_P\\IN\":1234}}}");
         QTest::newRow("escaped value")
             << QByteArray("{\"deactivation_pin\":\"\\u0031\\u0032\\u0033\\u0034\"}");
+        QTest::newRow("two levels deep")
+            << QByteArray("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"deactivation_pin\\\\\\\":"
+                          "\\\\\\\"1234\\\\\\\"}\\\"}\"}");
+        QTest::newRow("quotes spelled as escapes inside a string")
+            << QByteArray("{\"m\":\"{\\u0022deactivation_pin\\u0022:\\u00221234\\u0022}\"}");
+        QTest::newRow("escaped blank at the colon")
+            << QByteArray("{\"m\":\"{\\\"deactivation_pin\\\":\\t\\\"1234\\\"}\"}");
+        // A value that holds braces spelled as escapes, and members after it, at both levels.
+        QTest::newRow("escaped braces in the value")
+            << QByteArray("{\"a\":\"{\\\"deactivation_pin\\\":{\\\"x\\\":1\\u007d,\\\"b\\\":"
+                          "2\\u007d\",\"c\":3,\"d\":\"keep\"}");
+        QTest::newRow("the rest keeps its order and blanks")
+            << QByteArray("{\"success\": true, \"body\": {\"resolver\": "
+                          "{\"deactivation_pin\": \"1234\", \"id\": \"abc\"}}, \"n\": [1.5e3, "
+                          "-0, null, false, \"x\\ty\"]}");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{\"deactivation_pin\":1234}");
+        QTest::newRow("PIN 63 levels deep in strings")
+            << jsonInStrings(63, "{\"deactivation_pin\":1234,\"after\":\"1\"}");
     }
-    void masksThePin()
+    void jsonKeepsAllButThePin()
     {
         QFETCH(QByteArray, body);
+        QVERIFY(acceptedByQt(body));
+        QVERIFY(qtReadsAPinMember(body));
         const QString logged = maskedApiBody(body);
         QVERIFY2(!logged.contains(QStringLiteral("1234")), qPrintable(logged));
         QVERIFY2(!logged.contains(QStringLiteral("u0031")), qPrintable(logged));
-        QVERIFY2(logged.contains(QStringLiteral("****")), qPrintable(logged));
-        // The member stays in sight, in the spelling it came in.
-        QVERIFY(logged.contains(QStringLiteral("eactivation")) ||
-                logged.contains(QStringLiteral("\\u0064\\u0065")));
+        QVERIFY(logged.size() <= body.size() + kGrowth);
+        QCOMPARE(reading(logged.toUtf8(), false), reading(body, true));
     }
 
-    // Cases fuzzing found, where one parse of the text does not see what it means.
-    void masksWhatTheTextMeans_data()
+    // Exactly what is shown of JSON that Qt reads: the body's own spelling, a mask in the
+    // quotes of its place.
+    void jsonKeepsItsSpelling_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("repeated member")
-            << QByteArray("{\"a\":{\"deactivation_pin\":\"1234\"},\"a\":1}")
-            << QStringLiteral("{\"a\":{\"deactivation_pin\":\"****\"},\"a\":1}");
-        QTest::newRow("escaped blank at the colon, cut off")
-            << QByteArray("{\"m\":\"{\\\"deactivation_pin\\\":\\t\\\"1234\\\"}\"")
-            << QStringLiteral("{\"m\":\"{\\\"deactivation_pin\\\":\\t\\\"****\\\"}\"");
-        QTest::newRow("two levels deep, cut off")
-            << QByteArray("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"deactivation_pin\\\\\\\":"
-                          "\\\\\\\"1234\\\\\\\"}\\\"}\"")
-            << QStringLiteral("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"deactivation_pin\\\\\\\":\\\\\\\"**"
-                              "**\\\\\\\"}\\\"}\"");
-        QTest::newRow("three levels deep, value cut off")
-            << QByteArray("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"o\\\\\\\":\\\\\\\"{"
-                          "\\\\\\\\\\\\\\\"deactivation_pin\\\\\\\\\\\\\\\":12")
-            << QStringLiteral("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"o\\\\\\\":\\\\\\\"{"
-                              "\\\\\\\\\\\\\\\"deactivation_pin\\\\\\\\\\\\\\\":\\\\\\\\\\\\\\\"***"
-                              "*\\\\\\\\\\\\\\\"");
+        QTest::newRow("string value")
+            << QByteArray("{\"success\":true,\"body\":{\"resolver\":{\"deactivation_pin\":\"1234\","
+                          "\"id\":\"abc\"},\"type\":\"pro\"}}")
+            << QStringLiteral("{\"success\":true,\"body\":{\"resolver\":{\"deactivation_pin\":\"***"
+                              "*\",\"id\":\"abc\"},\"type\":\"pro\"}}");
+        QTest::newRow("number, in the name's quotes")
+            << QByteArray("{\"m\":\"{\\u0022deactivation_pin\\\":1234}\"}")
+            << QStringLiteral("{\"m\":\"{\\u0022deactivation_pin\\\":\\\"****\\\"}\"}");
+        QTest::newRow("escaped braces in the value")
+            << QByteArray("{\"a\":\"{\\\"deactivation_pin\\\":{\\\"x\\\":1\\u007d,\\\"b\\\":"
+                          "2\\u007d\",\"c\":3,\"d\":\"keep\"}")
+            << QString::fromUtf8("{\"a\":\"{\\\"deactivation_pin\\\":\\\"****\\\",\\\"b\\\":"
+                                 "2\\u007d\",\"c\":3,\"d\":\"keep\"}");
         QTest::newRow("quotes spelled as escapes inside a string")
             << QByteArray("{\"m\":\"{\\u0022deactivation_pin\\u0022:\\u00221234\\u0022}\"}")
             << QStringLiteral("{\"m\":\"{\\u0022deactivation_pin\\u0022:\\u0022****\\u0022}\"}");
-        QTest::newRow("prose with a stray quote before quoted JSON")
-            << QByteArray("{\"m\":\"said \\\"no, {\\\"deactivation_pin\\\":\\\"1234\\\"}\"}")
-            << QStringLiteral("{\"m\":\"said \\\"no, {\\\"deactivation_pin\\\":\\\"****\\\"}\"}");
-        QTest::newRow("the rest keeps its order and blanks")
-            << QByteArray("{\"success\": true, \"body\": {\"resolver\": "
-                          "{\"deactivation_pin\": \"1234\", \"id\": \"abc\"}}}")
-            << QStringLiteral("{\"success\": true, \"body\": {\"resolver\": "
-                              "{\"deactivation_pin\": \"****\", \"id\": \"abc\"}}}");
     }
-    void masksWhatTheTextMeans()
+    void jsonKeepsItsSpelling()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         QCOMPARE(maskedApiBody(body), expected);
     }
 
-    // Random answers in every form above, each also cut off at every position: the PIN never
-    // reaches the log, and a whole answer keeps everything else as it was.
+    // Texts that Qt's reader refuses, the body or a string in it: shown up to the first place
+    // that could spell the name, then "****".
+    void refusedTextsFailClosed_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("malformed, quoted")
+            << QByteArray("{\"body\":{\"resolver\":{\"deactivation_pin\" : \"1234\", ")
+            << QString::fromUtf8("{\"body\":{\"resolver\":{\"****");
+        QTest::newRow("malformed, bare")
+            << QByteArray("{\"deactivation_pin\":1234,") << QString::fromUtf8("{\"****");
+        QTest::newRow("cut off") << QByteArray("{\"deactivation_pin\":\"12")
+                                 << QStringLiteral("{\"****");
+        QTest::newRow("escaped, malformed")
+            << QByteArray("{\"deactivation\\u005fpin\": \"1234\", ") << QStringLiteral("{\"****");
+        QTest::newRow("escaped first letter, cut off")
+            << QByteArray("{\"a\":1,\"\\u0064eactivation_pin\":\"12")
+            << QStringLiteral("{\"a\":1,\"****");
+        QTest::newRow("inside a string value, malformed")
+            << QByteArray("{\"error\":{\"message\":\"{\\\"deactivation\\\\u005fpin\\\":"
+                          "\\\"1234\\\"\",\"code\":1}}")
+            << QStringLiteral("{\"error\":{\"message\":\"{\\\"****\",\"code\":1}}");
+        QTest::newRow("prose with a stray quote before quoted JSON")
+            << QByteArray("{\"m\":\"said \\\"no, {\\\"deactivation_pin\\\":\\\"1234\\\"}\"}")
+            << QStringLiteral("{\"m\":\"said \\\"no, {\\\"****\"}");
+        // Prose around JSON-like text with lenient escapes, which a deeper reading takes for
+        // the colon, the quotes and the letters.
+        QTest::newRow("lenient escapes in prose")
+            << QByteArray("{\"log\":\"said \\\"no, "
+                          "{\\\"m\\\":\\\"{\\\\u0022deactivation_pin\\\\u0022\\\\:"
+                          "\\\\u00221234\\\\u0022}\\\"}\"}")
+            << QString::fromUtf8("{\"log\":\"said \\\"no, {\\\"m\\\":\\\"{\\\\u0022****\"}");
+        QTest::newRow("name spelled with unknown escapes in prose")
+            << QByteArray("{\"log\":\"x \\\\d\\\\eactivation_p\\\\\\\\in:1234\"}")
+            << QString::fromUtf8("{\"log\":\"x ****\"}");
+        QTest::newRow("name in escapes of escaped digits")
+            << QByteArray("{\"log\":\"x \\\\\\\\u\\\\u0030064eactivation_pin 1234\"}")
+            << QString::fromUtf8("{\"log\":\"x ****\"}");
+        QTest::newRow("the name as prose in a value")
+            << QByteArray("{\"message\":\"wrong deactivation_pin 1234\",\"code\":1}")
+            << QString::fromUtf8("{\"message\":\"wrong ****\",\"code\":1}");
+        QTest::newRow("a name that holds more than the name")
+            << QByteArray("{\"old_deactivation_pin\":\"1234\"}")
+            << QString::fromUtf8("{\"old_****\":\"1234\"}");
+        QTest::newRow("not the name: other letters, a quote")
+            << QByteArray("{\"log\":\"deactivation-pin \\u0022deactivation_pi\\u0022n 1234\"}")
+            << QString::fromUtf8(
+                   "{\"log\":\"deactivation-pin \\u0022deactivation_pi\\u0022n 1234\"}");
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("{\"deactivation_pin\":\"1234\",\"x\":\"\xff\"}")
+            << QStringLiteral("{\"****");
+        QTest::newRow("deep strings, cut off")
+            << nestedInStrings(30, "{\"deactivation_pin\":\"1234\"}")
+            << QString::fromUtf8(nestedInStrings(30, "{\"")) + QStringLiteral("****");
+    }
+    void refusedTextsFailClosed()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QCOMPARE(maskedApiBody(body), expected);
+    }
+
+    // Whether masking reads a text as JSON follows Qt's reader to the letter: the name stays
+    // in sight exactly where Qt reads the text, at the body and a level deeper.
+    void readsAsQtReads_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        const QList<QByteArray> values {
+            "1",
+            "-0",
+            "1.",
+            ".5",
+            "-.5",
+            "1.e5",
+            "0.",
+            "1e5",
+            "1E+5",
+            "-",
+            ".",
+            "1e",
+            "1e+",
+            ".e5",
+            "01",
+            "1e999",
+            "-1e999",
+            "1e-999",
+            "1.5.1",
+            "+1",
+            "0x10",
+            "Infinity",
+            "NaN",
+            "null",
+            "nul",
+            "nulll",
+            "true",
+            "True",
+            "tru",
+            "false",
+            "[]",
+            "[ ]",
+            "[1,]",
+            "[,1]",
+            "[1 2]",
+            "{}",
+            "{ }",
+            "{\"a\":1,}",
+            "{\"a\"}",
+            "{\"a\":}",
+            "{1:2}",
+            "{\"a\" : 1}",
+            "\"\"",
+            "\"\\x\"",
+            "\"\\u12\"",
+            "\"\\u12g4\"",
+            "\"\\\"",
+            "\"a\tb\"",
+            "\"a\x01\"",
+            "\"\\/\"",
+            "\"\\u00e9\"",
+            "\"\xc3\xa9\"",
+            "\"\\\xc3\xa9\"",
+            "\"\\ud800\"",
+            "\"\\udc00\\ud800\"",
+            "\"\\ud83d\\ude00\"",
+            "'a'",
+            "\v1",
+            "1\v",
+            "1 ",
+            "\"a\"\"b\"",
+            QByteArray(1023, '[') + QByteArray(1023, ']'),
+            QByteArray(1024, '[') + QByteArray(1024, ']'),
+        };
+        for (qsizetype n = 0; n < values.size(); ++n)
+            QTest::addRow("%lld: %s", qint64(n),
+                          values.at(n).left(20).toPercentEncoding(" {}[]\":,.+-").constData())
+                << values.at(n);
+    }
+    void readsAsQtReads()
+    {
+        QFETCH(QByteArray, value);
+        for (const bool inString : {false, true}) {
+            QByteArray body = "{\"deactivation_pin\":\"1234\",\"v\":" + value + "}";
+            bool accepted = acceptedByQt(body);
+            if (inString) {
+                // The same text as a string: its quotes and backslashes escaped.
+                const QByteArray inner = body;
+                body = "{\"s\":\"" + QByteArray(inner).replace("\\", "\\\\").replace("\"", "\\\"") +
+                    "\"}";
+                accepted = acceptedByQt(
+                    QJsonDocument::fromJson(body).object().value("s").toString().toUtf8());
+            }
+            const QString logged = maskedApiBody(body);
+            QVERIFY(!logged.contains(QStringLiteral("1234")));
+            QCOMPARE(logged.contains(kName), accepted);
+        }
+    }
+
+    // Random answers in every form above: the PIN never reaches the log, and a whole answer
+    // keeps everything else as it was. Cut off at every position, each fails closed.
     void pinNeverReachesTheLog()
     {
         constexpr int kBodies = 400;
@@ -397,7 +650,7 @@ private slots:
             ++withPin;
             QCOMPARE(maskedApiBody(bytes), body.masked);
             for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
-                if (!checkCut(bytes, cut, maker.pin))
+                if (!checkLogged(bytes.left(cut), maker.pin) || !failsClosed(bytes.left(cut)))
                     return;
             }
         }
@@ -416,53 +669,86 @@ private slots:
             const QByteArray bytes = body.plain.toUtf8();
             QCOMPARE(maskedApiBody(bytes), body.masked);
             for (int n = 0; n < 50; ++n) {
-                if (!checkCut(bytes, cuts.bounded(bytes.size()), maker.pin))
+                const QByteArray cut = bytes.left(cuts.bounded(bytes.size()));
+                if (!checkLogged(cut, maker.pin) || !failsClosed(cut))
                     return;
             }
         }
     }
 
-    // Answers that nest strings far deeper than any answer does, spelling each level in five
-    // more bytes: time and the length of what is written stay in proportion to the body, and
-    // beyond the depth limit the rest of the string becomes one fixed mark.
-    void deepNestingStaysInProportion_data()
+    // JSON nested in strings around the depth that is read: 64 levels are read, and the strings
+    // of the 64th are "****" unread.
+    void depthLimit_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
-        const QByteArray pin = "{\"deactivation_pin\":\"1234\"}";
-        QTest::newRow("64 quotes, nothing inside")
-            << nestedInStrings(64, "") << QString::fromUtf8(nestedInStrings(64, ""));
-        for (const int levels : {64, 65, 120}) {
-            QTest::addRow("PIN inside %d levels", levels)
-                << nestedInStrings(levels, pin)
-                << QString::fromUtf8(nestedInStrings(64, "")) + "****";
-        }
-        for (int level = 16; level <= 48; level += 4) {
-            for (const bool closed : {false, true}) {
-                const QByteArray body = nestedInStrings(level, pin, closed);
-                QTest::addRow("PIN at level %d%s", level, closed ? ", strings closed" : "")
-                    << body << QString::fromUtf8(body).replace("1234", "****");
-            }
-        }
+        const QByteArray pin = "{\"deactivation_pin\":\"1234\",\"n\":1}";
+        const QByteArray masked = "{\"deactivation_pin\":\"****\",\"n\":1}";
+        for (const int levels : {60, 63, 64})
+            QTest::addRow("PIN at level %d", levels)
+                << jsonInStrings(levels, pin) << QString::fromUtf8(jsonInStrings(levels, masked));
+        for (const int levels : {65, 66, 120})
+            QTest::addRow("PIN at level %d", levels)
+                << jsonInStrings(levels, pin)
+                << QString::fromUtf8(jsonInStrings(64, "{\"s\":\"****\"}"));
+        QTest::newRow("short strings at level 65 stay")
+            << jsonInStrings(64, "{\"s\":\"0123456789abcde\"}")
+            << QString::fromUtf8(jsonInStrings(64, "{\"s\":\"0123456789abcde\"}"));
     }
-    void deepNestingStaysInProportion()
+    void depthLimit()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         const QString logged = maskedApiBody(body);
-        QVERIFY2(
-            logged.size() <= 2 * body.size() + 16,
-            qPrintable(
-                QStringLiteral("%1 characters for %2 bytes").arg(logged.size()).arg(body.size())));
-        QVERIFY(!logged.contains(QStringLiteral("1234")));
+        QVERIFY(logged.size() <= body.size() + kGrowth);
         QCOMPARE(logged, expected);
         // The log line's share of it, too.
         QVERIFY(apiBodyForLog(body).size() <= kLoggedBodyChars + 64);
     }
 
+    // Masks of short values may lengthen the body by kGrowth characters in all. Past that, a
+    // value shows as a bare "****" where that fits, and the text fails closed from the member
+    // on where it does not.
+    void masksLengthenTheBodyBoundedly_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        // Each mask of a "1" is 5 characters longer than the value.
+        QByteArray body = "[";
+        QByteArray expected = "[";
+        for (int n = 0; n < 400; ++n) {
+            body += QByteArray(n ? "," : "") + "{\"deactivation_pin\":1}";
+            if (n < kGrowth / 5)
+                expected += QByteArray(n ? "," : "") + "{\"deactivation_pin\":\"****\"}";
+            else if (n == kGrowth / 5)
+                expected += ",{\"****";
+        }
+        QTest::newRow("short values") << body + "]" << QString::fromUtf8(expected);
+        // At level 30 a quote takes 151 characters: a mask of "1234" adds 302.
+        body = "[";
+        expected = "[";
+        for (int n = 0; n < 50; ++n) {
+            body += QByteArray(n ? "," : "") + "{\"deactivation_pin\":1234}";
+            expected += QByteArray(n ? "," : "") +
+                (n < kGrowth / 302 ? "{\"deactivation_pin\":\"****\"}"
+                                   : "{\"deactivation_pin\":****}");
+        }
+        QTest::newRow("values deep in strings")
+            << jsonInStrings(30, body + "]")
+            << QString::fromUtf8(jsonInStrings(30, expected + "]"));
+    }
+    void masksLengthenTheBodyBoundedly()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        const QString logged = maskedApiBody(body);
+        QVERIFY(logged.size() <= body.size() + kGrowth);
+        QCOMPARE(logged, expected);
+    }
+
     // Random soup of the pieces that the masker reads (quotes of any depth and backslashes in
     // every spelling, the name, colons, brackets): whatever it makes of them, it writes no more
-    // than twice the body.
+    // than kGrowth characters beyond the body, and a soup that Qt's reader refuses fails closed.
     void hostileSoupStaysInProportion()
     {
         static const QList<QByteArray> pieces {
@@ -485,8 +771,14 @@ private slots:
             " ",
             "\\t",
             "12",
+            "\\u0064",
+            "\\\\u0064",
+            "\\d",
+            "u00",
+            "64",
         };
         QRandomGenerator random(99);
+        int refused = 0;
         for (int n = 0; n < 3000; ++n) {
             QByteArray body;
             const int count = 1 + random.bounded(120);
@@ -504,40 +796,13 @@ private slots:
                     body += pieces.at(random.bounded(pieces.size()));
                 }
             }
-            const QString logged = maskedApiBody(body);
-            QVERIFY2(logged.size() <= 2 * body.size() + 16,
-                     qPrintable(QStringLiteral("%1 characters for %2")
-                                    .arg(logged.size())
-                                    .arg(QString::fromUtf8(body))));
+            QVERIFY(checkLogged(body, QStringLiteral("---")));
+            if (!acceptedByQt(body)) {
+                ++refused;
+                QVERIFY(failsClosed(body));
+            }
         }
-    }
-
-    // A member name counts as Qt's JSON reader reads it: an unknown escape is the letter
-    // itself.
-    void namesReadAsQtReadsThem_data()
-    {
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("unknown escape, string") << QByteArray(R"({"deactivation_p\in":"1234"})");
-        QTest::newRow("unknown escape, number") << QByteArray(R"({"deactivation_p\in":1234})");
-        QTest::newRow("unknown escape first") << QByteArray(R"({"\deactivation_pin":1234})");
-        QTest::newRow("escaped underscore") << QByteArray(R"({"deactivation\_pin": 1234})");
-        QTest::newRow("every letter that may")
-            << QByteArray(R"({"\d\e\a\ct\i\v\at\i\on\_\p\in":{"v":1234}})");
-        QTest::newRow("inside a string value")
-            << QByteArray("{\"m\":\"{\\\"deactivation_p\\\\in\\\":1234}\"}");
-        QTest::newRow("inside a string value, \\u005c")
-            << QByteArray("{\"m\":\"{\\\"deactivation_p\\u005cin\\\":1234}\"}");
-        QTest::newRow("upper-case letters")
-            << QByteArray(R"({"success":true,"body":{"resolver":{"DEACTIVATION_P\IN":1234}}})");
-    }
-    void namesReadAsQtReadsThem()
-    {
-        QFETCH(QByteArray, body);
-        // The premise: Qt's reader finds the member (case aside), reading strings again as JSON.
-        QVERIFY(qtReadsAPinMember(body));
-        const QString logged = maskedApiBody(body);
-        QVERIFY2(!logged.contains(QStringLiteral("1234")), qPrintable(logged));
-        QVERIFY2(logged.contains(QStringLiteral("****")), qPrintable(logged));
+        QVERIFY(refused > 2000);
     }
 
     // A log line holds a bounded beginning of the answer, marked as cut with its size.
@@ -548,7 +813,7 @@ private slots:
         QTest::addColumn<bool>("sizeKnown");
         QTest::addColumn<QString>("note"); // empty: shown whole
         const QByteArray big = "{\"m\":\"" + QByteArray(100000, 'x') + "\"}";
-        QTest::newRow("short") << QByteArray(R"({"a":1})") << qint64(-1) << true << QString();
+        QTest::newRow("short") << QByteArray("{\"a\":1}") << qint64(-1) << true << QString();
         QTest::newRow("exactly the limit")
             << QByteArray(kLoggedBodyChars, 'y') << qint64(-1) << true << QString();
         QTest::newRow("long") << big << qint64(-1) << true
@@ -577,37 +842,34 @@ private slots:
         QCOMPARE(shown, QString::fromUtf8(body).left(kLoggedBodyChars));
     }
 
-    // The beginning is masked as the whole would be, also where the cut splits the PIN.
+    // The beginning of a long answer is read as the text it is: JSON where it ends with the
+    // JSON, cut off (and so failing closed) where it ends inside it.
     void cutLogLinesAreMasked()
     {
-        const QByteArray body = QByteArray(kLoggedBodyChars - 30, ' ') +
-            R"({"deactivation_pin":"987654321987654321"})" + QByteArray(50000, ' ');
-        const QString logged = apiBodyForLog(body);
+        const QByteArray member = "{\"a\":{\"deactivation_pin\":\"987654321987654321\"}";
+        const QByteArray blanks(kLoggedBodyChars - 30, ' ');
+        QString logged = apiBodyForLog(blanks + member + "}" + QByteArray(50000, ' '));
         QVERIFY(!logged.contains(QStringLiteral("987")));
-        QVERIFY(logged.contains(QStringLiteral("\"deactivation_pin\":\"****\"")));
+        QVERIFY(logged.contains(QStringLiteral("{\"a\":{\"deactivation_pin\":\"")));
+        logged = apiBodyForLog(blanks + member + ",\"b\":\"" + QByteArray(50000, 'x') + "\"}");
+        QVERIFY(!logged.contains(QStringLiteral("987")));
+        QVERIFY(logged.contains(QStringLiteral("{\"a\":{\"****")));
     }
 
     void leavesOtherBodiesAlone_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("profile") << QByteArray(R"({"success": true, "body": {"resolver": {}}})");
+        QTest::newRow("profile") << QByteArray("{\"success\": true, \"body\": {\"resolver\": {}}}");
         QTest::newRow("not JSON") << QByteArray("203.0.113.9");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("64 quotes, nothing inside") << nestedInStrings(64, "");
+        QTest::newRow("prose with escapes") << QByteArray(
+            "C:\\users\\dev\\activation \"pin\" \\u0022deactivation\\u0022 \\\\u005c");
     }
     void leavesOtherBodiesAlone()
     {
         QFETCH(QByteArray, body);
         QCOMPARE(maskedApiBody(body), QString::fromUtf8(body));
-    }
-
-    void keepsTheRestOfTheDocument()
-    {
-        const QString logged = maskedApiBody(
-            R"({"success":true,"body":{"resolver":{"deactivation_pin":"1234","id":"abc"},"type":"pro"}})");
-        QCOMPARE(
-            logged,
-            QStringLiteral(
-                R"({"success":true,"body":{"resolver":{"deactivation_pin":"****","id":"abc"},"type":"pro"}})"));
     }
 };
 

@@ -1054,9 +1054,9 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("98765")));
     }
 
-    // An answer that nests strings deep, with a PIN at level 30 and strings nested on past any
-    // depth that is read, reaches the log masked, in a line of bounded length, and the request
-    // ends as for any such answer.
+    // An answer that nests JSON in strings deep, with a PIN at level 12 and JSON nested on past
+    // any depth that is read, reaches the log masked, in a line of bounded length, and the
+    // request ends as for any such answer.
     void deeplyNestedAnswersReachTheLogMasked_data()
     {
         QTest::addColumn<QString>("request");
@@ -1073,8 +1073,9 @@ private slots:
         QFETCH(QString, request);
         QFETCH(QString, signal);
         const QByteArray pin = "{\"deactivation_pin\":\"98765\"}";
-        const QByteArray body = "{\"success\":false,\"error\":{\"code\":1,\"message\":" +
-            nestedInStrings(30, pin, true) + "},\"more\":" + nestedInStrings(120, pin);
+        const QByteArray body =
+            "{\"success\":false,\"error\":{\"code\":1,\"message\":" + jsonInStrings(12, pin) +
+            "},\"more\":" + jsonInStrings(120, pin) + "}";
         DnsManager manager;
         Answers answers(manager);
         if (request == QLatin1String("pin"))
@@ -1088,7 +1089,9 @@ private slots:
         Answers::Answer a;
         QVERIFY(answers.next(a));
         QCOMPARE(a.signal, signal);
-        QVERIFY(log.contains(QStringLiteral("deactivation_pin")));
+        // Read cut off at 16 KiB, the answer shows up to the first place that names a PIN.
+        QVERIFY(log.contains(QStringLiteral("message")));
+        QVERIFY(log.contains(QStringLiteral("u0022****")));
         QVERIFY(!log.contains(QStringLiteral("98765")));
         for (const QString& line : log.texts())
             QVERIFY2(line.size() < kLoggedBodyChars + 200, qPrintable(line.left(200)));

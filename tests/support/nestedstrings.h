@@ -27,4 +27,13 @@ inline QByteArray nestedInStrings(int levels, const QByteArray& json, bool close
     return body;
 }
 
+// JSON text that holds `json` `levels` levels deep in strings: level k is {"s":"..."} around
+// level k + 1, escaped once more ("\u005c" and "\u0022"), and level `levels` is `json`.
+inline QByteArray jsonInStrings(int levels, QByteArray json)
+{
+    for (int level = 0; level < levels; ++level)
+        json = "{\"s\":\"" + json.replace("\\", "\\u005c").replace("\"", "\\u0022") + "\"}";
+    return json;
+}
+
 } // namespace tarvo::testsupport
