@@ -1,16 +1,22 @@
-// The masking of logged answers on hostile bodies: time and characters written for each shape,
-// at the sizes that reach it (a log line masks at most the first 16 KiB of an answer, and the
-// "16K" shapes are cut there as it cuts them) and at 1 MiB for the shapes that once took
-// quadratic time.
+// The masking of logged answers on hostile bodies: for every shape, at 16 KiB (what a log line
+// masks of an answer, cut there as it cuts it) and at 1 MiB (maskedApiBody on the whole body),
+// the time, the characters written and the memory that masking took beyond what the body
+// itself holds. Each row runs in a process of its own, so that its peak is its own.
 //
-//   bench_pin_mask            every shape, figures as a table
-//   bench_pin_mask SHAPE      that shape alone (for a peak-memory figure of one shape)
+//   bench_pin_mask                 every row, figures as a table
+//   bench_pin_mask SHAPE SIZE      that row alone (SIZE: 16K or 1M)
+// A row that takes longer than $BENCH_ROW_SECONDS (default 600) is reported as unanswered.
 #include "apilog.h"
 #include "nestedstrings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
+#include <QProcess>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,12 +25,12 @@
 namespace {
 
 constexpr qsizetype kLogBytes = 4 * tarvo::kLoggedBodyChars; // what a log line masks
+constexpr qsizetype kMiB = 1024 * 1024;
 
-// `json` as the content of strings nested `levels` deep, then `fill` plain bytes there.
-QByteArray nested(int levels, const QByteArray& json, qsizetype fill = 0)
+// `json` as the content of strings nested `levels` deep.
+QByteArray nested(int levels, const QByteArray& json)
 {
-    return tarvo::testsupport::nestedInStrings(levels, json) +
-        QByteArray(qMax<qsizetype>(fill, 0), 'x');
+    return tarvo::testsupport::nestedInStrings(levels, json);
 }
 
 // The JSON text as a string value escaped `levels` times, backslashes doubled each time.
@@ -40,78 +46,104 @@ QByteArray repeatedTo(const QByteArray& unit, qsizetype size)
     return unit.repeated(size / unit.size() + 1).left(size);
 }
 
+// `head`, then `unit` repeated to `size` bytes in all.
+QByteArray filled(const QByteArray& head, const QByteArray& unit, qsizetype size)
+{
+    return head + repeatedTo(unit, qMax<qsizetype>(size - head.size(), 0));
+}
+
+// A JSON array of `unit` repeated, closed so that Qt's reader accepts it.
+QByteArray jsonArray(const QByteArray& unit, qsizetype size)
+{
+    const qsizetype count = qMax<qsizetype>((size - 2) / (unit.size() + 1), 1);
+    QByteArray body = "[";
+    for (qsizetype i = 0; i < count; ++i)
+        body += (i ? "," : "") + unit;
+    return body + "]";
+}
+
 struct Shape
 {
     const char* name;
-    std::function<QByteArray()> body;
-    bool throughLog; // as a log line masks it (the first 16 KiB), else maskedApiBody whole
+    std::function<QByteArray(qsizetype size)> body;
 };
 
 const QByteArray kPin = "{\"deactivation_pin\":\"1234\"}";
 
 QList<Shape> shapes()
 {
-    const qsizetype mib = 1024 * 1024;
     return {
-        {"64 quotes nested in strings", [] { return nested(64, "", 1); }, true},
-        {"PIN at string level 16", [] { return nested(16, kPin); }, true},
-        {"PIN at string level 22", [] { return nested(22, kPin); }, true},
-        {"PIN at string level 26", [] { return nested(26, kPin); }, true},
-        {"16K: quotes nested to the end", [] { return repeatedTo(nested(200, ""), kLogBytes); },
-         true},
-        {"16K: PIN at level 63, filled there",
-         [] {
-             const QByteArray head = nested(63, kPin);
-             return head + QByteArray(kLogBytes - head.size(), 'x');
-         },
-         true},
-        {"16K: backslashes doubled 12 levels", [] { return doubled(12, kPin); }, true},
-        {"16K: repeated members",
-         [] { return repeatedTo("\"deactivation_pin\":\"1\",", kLogBytes); }, true},
-        {"16K: unclosed members", [] { return repeatedTo("\"deactivation_pin\":{", kLogBytes); },
-         true},
-        {"16K: unclosed members in prose",
-         [] { return repeatedTo("deactivation_pin:\\\\\\\"", kLogBytes); }, true},
-        {"16K: letters behind backslash runs",
-         [] {
+        {"quotes nested to the end",
+         [](qsizetype size) { return repeatedTo(nested(200, ""), size); }},
+        {"PIN at level 63, filled there",
+         [](qsizetype size) { return filled(nested(63, kPin), "x", size); }},
+        {"prose members inside 63 strings",
+         [](qsizetype size) { return filled(nested(63, ""), "deactivation_pin:1,", size); }},
+        {"backslashes doubled 12 levels",
+         [](qsizetype size) { return repeatedTo(doubled(12, kPin), size); }},
+        {"repeated members",
+         [](qsizetype size) { return repeatedTo("\"deactivation_pin\":\"1\",", size); }},
+        {"unclosed members",
+         [](qsizetype size) { return repeatedTo("\"deactivation_pin\":{", size); }},
+        {"unclosed members in prose",
+         [](qsizetype size) { return repeatedTo("deactivation_pin:\\\\\\\"", size); }},
+        {"letters behind backslash runs",
+         [](qsizetype size) {
              QByteArray name;
              for (const char c : QByteArray("deactivation_pin"))
                  name += QByteArray(64, '\\') + c;
-             return repeatedTo(name, kLogBytes);
-         },
-         true},
-        // "pin" in front: a body that cannot name the member is passed over unread.
-        {"16K: backslashes", [] { return "pin" + QByteArray(kLogBytes - 3, '\\'); }, true},
-        {"16K: short strings", [] { return "pin" + repeatedTo("\"a\",", kLogBytes - 3); }, true},
-        {"1M: repeated members", [mib] { return repeatedTo("\"deactivation_pin\":\"1\",", mib); },
-         false},
-        {"1M: unclosed members", [mib] { return repeatedTo("\"deactivation_pin\":{", mib); },
-         false},
-        {"1M: unclosed members in prose",
-         [mib] { return repeatedTo("deactivation_pin:\\\\\\\"", mib); }, false},
-        {"1M: quotes nested to the end", [mib] { return repeatedTo(nested(200, ""), mib); }, false},
+             return repeatedTo(name, size);
+         }},
+        {"backslashes", [](qsizetype size) { return "pin" + QByteArray(size - 3, '\\'); }},
+        {"short strings", [](qsizetype size) { return "pin" + repeatedTo("\"a\",", size - 3); }},
+        {"JSON: numeric PIN members",
+         [](qsizetype size) { return jsonArray("{\"deactivation_pin\":1}", size); }},
+        {"JSON: empty objects", [](qsizetype size) { return jsonArray("{}", size); }},
+        {"JSON: arrays nested 3 deep", [](qsizetype size) { return jsonArray("[[[]]]", size); }},
+        {"JSON: PIN in strings 8 deep",
+         [](qsizetype size) { return jsonArray(doubled(8, kPin), size); }},
     };
 }
 
-void run(const Shape& shape)
+qint64 residentKiB()
 {
-    const QByteArray whole = shape.body();
-    const QByteArray body = shape.throughLog ? whole.left(kLogBytes) : whole;
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+qint64 peakKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// One row: masking measured once for its peak memory first, then timed.
+void run(const Shape& shape, const QString& size)
+{
+    const bool logLine = size == QLatin1String("16K");
+    const QByteArray whole = shape.body(logLine ? 4 * kLogBytes : kMiB);
+    const QByteArray body = logLine ? whole.left(kLogBytes) : whole;
+    const qint64 before = residentKiB();
+    qsizetype written = tarvo::maskedApiBody(body).size();
+    const double extraMiB = (peakKiB() - before) / 1024.0;
     QList<double> times;
-    qsizetype written = 0;
     QElapsedTimer total;
     total.start();
     // At least three rounds, and more while they are quick.
     while (times.size() < 3 || (times.size() < 50 && total.elapsed() < 2000)) {
         QElapsedTimer clock;
         clock.start();
-        const QString out = tarvo::maskedApiBody(body);
+        written = tarvo::maskedApiBody(body).size();
         times.append(clock.nsecsElapsed() / 1e6);
-        written = out.size();
     }
     std::sort(times.begin(), times.end());
-    std::printf("| %s | %lld | %lld | %.2f | %.2f | %lld |\n", shape.name, qint64(whole.size()),
-                qint64(body.size()), times.at(times.size() / 2), times.last(), qint64(written));
+    std::printf("| %s | %s | %lld | %.2f | %.2f | %lld | %.1f | %.1f |\n", shape.name,
+                qPrintable(size), qint64(body.size()), times.at(times.size() / 2), times.last(),
+                qint64(written), extraMiB, extraMiB * kMiB / qMax<qsizetype>(body.size(), 1));
     std::fflush(stdout);
 }
 
@@ -121,11 +153,34 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
-    std::printf("| shape | bytes | bytes masked | median ms | worst ms | characters written |\n");
-    std::printf("|---|---|---|---|---|---|\n");
-    for (const Shape& shape : shapes()) {
-        if (arguments.isEmpty() || arguments.contains(QString::fromUtf8(shape.name)))
-            run(shape);
+    if (arguments.size() == 2) {
+        for (const Shape& shape : shapes()) {
+            if (arguments.at(0) == QString::fromUtf8(shape.name))
+                run(shape, arguments.at(1));
+        }
+        return 0;
+    }
+    const int seconds = qEnvironmentVariableIntValue("BENCH_ROW_SECONDS") > 0
+        ? qEnvironmentVariableIntValue("BENCH_ROW_SECONDS")
+        : 600;
+    std::printf("| shape | size | bytes masked | median ms | worst ms | characters written | "
+                "extra peak MiB | extra peak / body |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    std::fflush(stdout);
+    for (const char* size : {"16K", "1M"}) {
+        for (const Shape& shape : shapes()) {
+            QProcess row;
+            row.setProcessChannelMode(QProcess::ForwardedChannels);
+            row.start(app.applicationFilePath(),
+                      {QString::fromUtf8(shape.name), QString::fromUtf8(size)});
+            if (!row.waitForFinished(seconds * 1000)) {
+                row.kill();
+                row.waitForFinished();
+                std::printf("| %s | %s | | no answer in %d s | | | | |\n", shape.name, size,
+                            seconds);
+                std::fflush(stdout);
+            }
+        }
     }
     return 0;
 }
