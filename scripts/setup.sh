@@ -18,6 +18,9 @@ packages=(
     g++-mingw-w64-x86-64-posix wine wine64 osslsigncode openssl
     xvfb xauth libgl1-mesa-dri x11-utils
     fonts-noto-cjk fonts-noto-ui-core fonts-dejavu-core
+    # Noto Sans Mono, the monospace alias wherever ghostscript or imagemagick brought it; the
+    # log viewer's tests also run without it.
+    fonts-noto-mono
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "commandlineoptions.h"
 #include "languagecontroller.h"
+#include "monospacedfont.h"
 #include "settingsstore.h"
 #include "utilities.h"
 
@@ -173,10 +174,7 @@ bool Engine::isShiftKeyDown()
 
 QFont Engine::monospacedFont(const QString& family, int pixelSize)
 {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setStyleHint(QFont::Monospace);
-    return font;
+    return tarvo::monospacedFont(family, pixelSize);
 }
 
 bool Engine::launchAtStartup(bool launch)

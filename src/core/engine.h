@@ -56,8 +56,7 @@ public slots:
     bool isNativeModeSupported();
     bool loadLanguage(const QString& language);
     bool isShiftKeyDown();
-    // `family` at `pixelSize`, falling back to the system's monospaced font where the family is
-    // missing; QML's font type cannot carry that hint.
+    // The log viewer's font: see monospacedfont.h.
     QFont monospacedFont(const QString& family, int pixelSize);
     bool launchAtStartup(bool launch);
     bool isLaunchedAtStartup();

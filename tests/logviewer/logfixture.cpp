@@ -176,7 +176,7 @@ QString LogFixture::homeFolder() const
     return QStandardPaths::standardLocations(QStandardPaths::HomeLocation).value(0);
 }
 
-bool LogFixture::resolvesToFixedPitch(const QFont& font) const
+QString LogFixture::resolvedFamily(const QFont& font) const
 {
-    return QFontInfo(font).fixedPitch();
+    return QFontInfo(font).family();
 }

@@ -43,8 +43,8 @@ public:
     Q_INVOKABLE bool setDownloadsFolderPresent(bool present);
     Q_INVOKABLE QString homeFolder() const;
 
-    // Whether the font that `font` resolves to on this system is of fixed pitch.
-    Q_INVOKABLE bool resolvesToFixedPitch(const QFont& font) const;
+    // The family that `font` resolves to on this system, for the messages of failed checks.
+    Q_INVOKABLE QString resolvedFamily(const QFont& font) const;
 
 private:
     QString m_heldPipe;

@@ -154,8 +154,6 @@ TestCase {
         compare(logContents.font.family, onWindows ? "Lucida Console" : "Menlo")
         compare(logContents.font.pixelSize, 12)
         // Whichever family is there: the columns of the log line up.
-        verify(LogFixture.resolvesToFixedPitch(logContents.font),
-               logContents.font.family + " resolves to a proportional font")
         const lines = text.split("\n")
         const columnX = (line, column) => {
             let start = 0
@@ -171,6 +169,31 @@ TestCase {
         verify(part(logWindow, "scrollView").visible)
         verify(!part(logWindow, "pnlBusyIndicator").visible)
         verify(part(logWindow, "pnlTopToolbar").enabled)
+    }
+
+    // Whatever font the family resolves to here, every character that the log's columns are
+    // made of takes one advance in the text area's own layout: narrow and wide letters, digits,
+    // the punctuation of the time stamps and the letters of the level words.
+    function test_oneAdvanceForEveryCharacter() {
+        const sample = "ilWMm.:-0123456789 debug info warning error fatal"
+        LogFixture.store("LogWindow/wrapMode", 0)
+        LogFixture.writeLog("app", infoLines([sample]))
+        const logWindow = openLogWindow()
+        const text = waitForLog(logWindow)
+        const logContents = part(logWindow, "logContents")
+        compare(logContents.wrapMode, TextEdit.NoWrap)
+        const start = text.indexOf(sample)
+        verify(start > 0, text)
+        const edge = (i) => logContents.positionToRectangle(start + i)
+        const advance = edge(1).x - edge(0).x
+        verify(advance > 0)
+        const family = logContents.font.family + " resolves to "
+                + LogFixture.resolvedFamily(logContents.font)
+        for (let i = 1; i < sample.length; ++i) {
+            compare(edge(i + 1).y, edge(0).y, family + ": the sample wraps")
+            compare(edge(i + 1).x - edge(i).x, advance,
+                    family + ": \"" + sample[i] + "\" against \"" + sample[0] + "\"")
+        }
     }
 
     // Each tab loads its log; the current tab loads again when clicked.

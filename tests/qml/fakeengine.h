@@ -3,6 +3,8 @@
 // settings file is a real INI file in a private folder.
 #pragma once
 
+#include "monospacedfont.h"
+
 #include <QDir>
 #include <QFont>
 #include <QObject>
@@ -97,12 +99,10 @@ public slots:
     bool isNativeModeSupported() { return false; }
     bool loadLanguage(const QString&) { return true; }
     bool isShiftKeyDown() { return m_shiftKeyDown; }
+    // The utility's own choice: the log viewer looks as it does in the utility.
     QFont monospacedFont(const QString& family, int pixelSize)
     {
-        QFont font(family);
-        font.setPixelSize(pixelSize);
-        font.setStyleHint(QFont::Monospace);
-        return font;
+        return tarvo::monospacedFont(family, pixelSize);
     }
     bool launchAtStartup(bool) { return true; }
     bool isLaunchedAtStartup() { return false; }
