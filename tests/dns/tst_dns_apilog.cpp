@@ -411,6 +411,14 @@ private slots:
         QTest::newRow("every letter escaped") << everyLetter;
         QTest::newRow("unknown escapes")
             << QByteArray("{\"\\d\\e\\a\\ct\\i\\v\\at\\i\\on\\_\\p\\in\":1234}");
+        QTest::newRow("unknown escape, string") << QByteArray("{\"deactivation_p\\in\":\"1234\"}");
+        QTest::newRow("unknown escape first") << QByteArray("{\"\\deactivation_pin\":1234}");
+        QTest::newRow("escaped underscore, unknown escape")
+            << QByteArray("{\"deactivation\\_pin\": 1234}");
+        QTest::newRow("unknown escape inside a string value")
+            << QByteArray("{\"m\":\"{\\\"deactivation_p\\\\in\\\":1234}\"}");
+        QTest::newRow("unknown escape inside a string value, \\u005c")
+            << QByteArray("{\"m\":\"{\\\"deactivation_p\\u005cin\\\":1234}\"}");
         QTest::newRow("upper-case letters") << QByteArray(
             "{\"success\":true,\"body\":{\"resolver\":{\"DEACTIVATION_P\\IN\":1234}}}");
         QTest::newRow("escaped value")
@@ -489,6 +497,23 @@ private slots:
             << QByteArray("{\"deactivation_pin\":1234,") << QString::fromUtf8("{\"****");
         QTest::newRow("cut off") << QByteArray("{\"deactivation_pin\":\"12")
                                  << QStringLiteral("{\"****");
+        QTest::newRow("malformed, structure")
+            << QByteArray("{\"deactivation_pin\": {\"v\": [1234, \"x\"]}, \"a\": ")
+            << QStringLiteral("{\"****");
+        QTest::newRow("escaped, cut off")
+            << QByteArray("{\"deactivation\\u005fpin\":\"12") << QStringLiteral("{\"****");
+        QTest::newRow("escaped blank at the colon, cut off")
+            << QByteArray("{\"m\":\"{\\\"deactivation_pin\\\":\\t\\\"1234\\\"}\"")
+            << QStringLiteral("{\"m\":\"{\\\"****");
+        QTest::newRow("two levels deep, cut off")
+            << QByteArray("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"deactivation_pin\\\\\\\":"
+                          "\\\\\\\"1234\\\\\\\"}\\\"}\"")
+            << QStringLiteral("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"****");
+        QTest::newRow("three levels deep, value cut off")
+            << QByteArray("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"o\\\\\\\":\\\\\\\"{"
+                          "\\\\\\\\\\\\\\\"deactivation_pin\\\\\\\\\\\\\\\":12")
+            << QStringLiteral("{\"m\":\"{\\\"n\\\":\\\"{\\\\\\\"o\\\\\\\":\\\\\\\"{"
+                              "\\\\\\\\\\\\\\\"****");
         QTest::newRow("escaped, malformed")
             << QByteArray("{\"deactivation\\u005fpin\": \"1234\", ") << QStringLiteral("{\"****");
         QTest::newRow("escaped first letter, cut off")
@@ -527,9 +552,17 @@ private slots:
         QTest::newRow("invalid UTF-8")
             << QByteArray("{\"deactivation_pin\":\"1234\",\"x\":\"\xff\"}")
             << QStringLiteral("{\"****");
-        QTest::newRow("deep strings, cut off")
-            << nestedInStrings(30, "{\"deactivation_pin\":\"1234\"}")
-            << QString::fromUtf8(nestedInStrings(30, "{\"")) + QStringLiteral("****");
+        // A bare string is no JSON text, however deep its strings go and whether or not they
+        // are closed again.
+        const QByteArray pin = "{\"deactivation_pin\":\"1234\"}";
+        for (int levels = 16; levels <= 120; levels += levels < 48 ? 4 : levels < 64 ? 16 : 56) {
+            for (const bool closed : {false, true}) {
+                QTest::addRow("PIN inside %d levels of bare strings%s", levels,
+                              closed ? ", closed" : "")
+                    << nestedInStrings(levels, pin, closed)
+                    << QString::fromUtf8(nestedInStrings(levels, "{\"")) + QStringLiteral("****");
+            }
+        }
     }
     void refusedTextsFailClosed()
     {
