@@ -62,6 +62,21 @@ QByteArray jsonArray(const QByteArray& unit, qsizetype size)
     return body + "]";
 }
 
+// JSON nested `levels` deep in strings, each level {"deactivation_pin":1,"s":...} when `pins`,
+// with a string of "x" at the bottom that fills the body to `size` bytes.
+QByteArray filledJsonInStrings(int levels, bool pins, qsizetype size)
+{
+    const auto build = [&](qsizetype fill) {
+        QByteArray json = "{\"x\":\"" + QByteArray(fill, 'x') + "\"}";
+        for (int level = 0; level < levels; ++level) {
+            json = (pins ? "{\"deactivation_pin\":1,\"s\":\"" : "{\"s\":\"") +
+                json.replace("\\", "\\u005c").replace("\"", "\\u0022") + "\"}";
+        }
+        return json;
+    };
+    return build(qMax<qsizetype>(size - build(0).size(), 0));
+}
+
 struct Shape
 {
     const char* name;
@@ -100,6 +115,10 @@ QList<Shape> shapes()
          [](qsizetype size) { return jsonArray("{\"deactivation_pin\":1}", size); }},
         {"JSON: empty objects", [](qsizetype size) { return jsonArray("{}", size); }},
         {"JSON: arrays nested 3 deep", [](qsizetype size) { return jsonArray("[[[]]]", size); }},
+        {"JSON: 63 levels in strings, filled there",
+         [](qsizetype size) { return filledJsonInStrings(63, false, size); }},
+        {"JSON: PIN members at each of 63 levels in strings",
+         [](qsizetype size) { return filledJsonInStrings(63, true, size); }},
         {"JSON: PIN in strings 8 deep",
          [](qsizetype size) { return jsonArray(doubled(8, kPin), size); }},
     };
