@@ -8,11 +8,12 @@
 // Each level is read once, its texts laid out in one buffer with the body position of every
 // character, and two levels are held at a time; so time and memory grow linearly with the body.
 #include "apilog.h"
+#include "jsonescapes.h"
+#include "lenientspelling.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <vector>
 
@@ -20,8 +21,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr char16_t kName[] = u"deactivation_pin";
-constexpr int kNameLength = 16;
+const QString kName = QStringLiteral("deactivation_pin");
 const QString kMask = QStringLiteral("****");
 // Far deeper than any answer nests JSON in strings: the texts below it are "****" unread.
 constexpr int kMaxLevel = 64;
@@ -30,37 +30,6 @@ constexpr int kNestingLimit = 1024;
 // A mask takes no more room than what it hides, but for a PIN value shorter than a string
 // "****" in the quotes of its place; those may lengthen the result by this much in all.
 constexpr qsizetype kGrowthLimit = 1024;
-
-char16_t folded(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
-int hexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
-// The value of the four hex digits at `at`, or -1.
-int hexValue(QStringView t, qsizetype at)
-{
-    if (at + 4 > t.size())
-        return -1;
-    int value = 0;
-    for (qsizetype k = at; k < at + 4; ++k) {
-        const int digit = hexDigit(t.at(k).unicode());
-        if (digit < 0)
-            return -1;
-        value = value * 16 + digit;
-    }
-    return value;
-}
 
 // The texts of one level, one after another, and where each character begins in the body.
 struct Level
@@ -81,7 +50,7 @@ struct Level
     {
         if (i >= text.end)
             return text.bodyEnd;
-        return origin.empty() ? i : qsizetype(origin[size_t(i)]);
+        return depth == 0 ? i : qsizetype(origin[size_t(i)]);
     }
 };
 
@@ -356,7 +325,7 @@ private:
                     c = e;
                 }
             }
-            named = named && length < kNameLength && folded(c) == kName[length];
+            named = named && length < kName.size() && foldedAscii(c) == kName.at(length);
             ++length;
             if (laidOut) {
                 out->next.chars.append(QChar(c));
@@ -366,7 +335,7 @@ private:
         const qsizetype quote = i++;
         if (i >= end)
             return false;
-        named = named && length == kNameLength;
+        named = named && length == kName.size();
         if (isPin)
             *isPin = named;
         stringChars += length;
@@ -378,7 +347,7 @@ private:
         // Too deep to read: the content goes unseen, unless it is too short to hold the name.
         const qsizetype begin = level.bodyAt(text, contentBegin);
         const qsizetype bodyEnd = level.bodyAt(text, quote);
-        if (bodyEnd - begin >= kNameLength)
+        if (bodyEnd - begin >= kName.size())
             out->masks.push_back({begin, bodyEnd});
         return true;
     }
@@ -442,97 +411,6 @@ private:
     }
 };
 
-// The first position of `t` from which lenient decoding (\X read as X, \uXXXX as its character),
-// applied any number of times, could spell the name; -1 if there is none.
-//
-// Each letter of the name is spelled by a run of the text: the letter itself, or a run that
-// begins with a backslash. Such a run is lead-ins (backslashes, and \u escapes whose four plain
-// digits make a backslash), then the letter, or an escape whose four plain digits make the
-// letter. An escape that makes a "u", or whose digits are not plain, opens a run of
-// backslashes, "u" and hex digits that may, after four of them, stand for the letter or lead
-// in to it; that reads more spellings than decoding can make, never fewer. The runs are
-// followed as a set of states, each with the earliest start that reaches it.
-qsizetype firstPossibleName(QStringView t)
-{
-    // Without a backslash, decoding changes nothing.
-    if (!t.contains(QLatin1Char('\\')))
-        return t.indexOf(QStringView(kName, kNameLength), 0, Qt::CaseInsensitive);
-
-    // Before a letter, after lead-ins, and inside an escape with 0 to 4 characters read.
-    enum Kind { At, Lead, Escape0, Escape4 = Escape0 + 4, Kinds };
-    constexpr int kStates = Kinds * kNameLength + 1; // and the name spelled
-    constexpr qsizetype kNone = std::numeric_limits<qsizetype>::max();
-    using Starts = std::array<qsizetype, kStates>;
-    // Positions i to i + 5: an escape of four plain digits moves five ahead.
-    std::array<Starts, 6> ahead;
-    for (Starts& starts : ahead)
-        starts.fill(kNone);
-    const auto state = [](int letter, int kind) { return Kinds * letter + kind; };
-    const auto reach = [&](qsizetype at, int s, qsizetype start) {
-        qsizetype& earliest = ahead[size_t(at % 6)][size_t(s)];
-        earliest = qMin(earliest, start);
-    };
-    const auto isEscapeChar = [](char16_t c) {
-        return c == u'\\' || c == u'u' || hexDigit(c) >= 0;
-    };
-    qsizetype found = kNone;
-    for (qsizetype i = 0; i <= t.size(); ++i) {
-        Starts& now = ahead[size_t(i % 6)];
-        if (found == kNone)
-            now[size_t(state(0, At))] = qMin(now[size_t(state(0, At))], i);
-        // A finished escape may have made the letter itself.
-        for (int letter = 0; letter < kNameLength; ++letter) {
-            qsizetype& next = now[size_t(state(letter + 1, At))];
-            next = qMin(next, now[size_t(state(letter, Escape4))]);
-        }
-        found = qMin(found, now[size_t(state(kNameLength, At))]);
-        if (i == t.size())
-            break;
-        const char16_t c = t.at(i).unicode();
-        for (int letter = 0; letter < kNameLength; ++letter) {
-            const char16_t wanted = kName[letter];
-            for (int kind = At; kind < Kinds; ++kind) {
-                const qsizetype start = now[size_t(state(letter, kind))];
-                if (start >= found)
-                    continue;
-                if (kind == At) {
-                    if (folded(c) == wanted)
-                        reach(i + 1, state(letter + 1, At), start);
-                    if (c == u'\\')
-                        reach(i + 1, state(letter, Lead), start);
-                } else if (kind == Lead || kind == Escape4) {
-                    if (folded(c) == wanted)
-                        reach(i + 1, state(letter + 1, At), start);
-                    if (c == u'\\')
-                        reach(i + 1, state(letter, Lead), start);
-                    const int made = c == u'u' ? hexValue(t, i + 1) : -1;
-                    if (made < 0 && c == u'u')
-                        reach(i + 1, state(letter, Escape0), start);
-                    if (made == u'\\')
-                        reach(i + 5, state(letter, Lead), start);
-                    if (made >= 0 && folded(char16_t(made)) == wanted)
-                        reach(i + 5, state(letter + 1, At), start);
-                    if (made == u'u')
-                        reach(i + 5, state(letter, Escape0), start);
-                    if (kind == Escape4 && isEscapeChar(c))
-                        reach(i + 1, state(letter, Escape4), start);
-                } else if (isEscapeChar(c)) {
-                    reach(i + 1, state(letter, kind + 1), start);
-                }
-            }
-        }
-        now.fill(kNone);
-        // Once found, only an earlier start could still come first.
-        const auto earlier = [found](const Starts& starts) {
-            return std::any_of(starts.begin(), starts.end(),
-                               [found](qsizetype start) { return start < found; });
-        };
-        if (found != kNone && std::none_of(ahead.begin(), ahead.end(), earlier))
-            break;
-    }
-    return found == kNone ? -1 : found;
-}
-
 // Reads every text of `level`, masking into `out` and laying out the next level there.
 void readLevel(const Level& level, bool bodyIsUtf8, Output& out)
 {
@@ -560,8 +438,8 @@ void readLevel(const Level& level, bool bodyIsUtf8, Output& out)
             Reader(level, text, &out).document();
             continue;
         }
-        const qsizetype name =
-            firstPossibleName(QStringView(level.chars).mid(text.begin, text.end - text.begin));
+        const qsizetype name = firstLenientSpelling(
+            QStringView(level.chars).mid(text.begin, text.end - text.begin), kName);
         if (name >= 0)
             out.masks.push_back({level.bodyAt(text, text.begin + name), text.bodyEnd});
     }
