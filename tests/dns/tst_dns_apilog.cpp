@@ -539,6 +539,9 @@ private slots:
         QTest::newRow("name in escapes of escaped digits")
             << QByteArray("{\"log\":\"x \\\\\\\\u\\\\u0030064eactivation_pin 1234\"}")
             << QString::fromUtf8("{\"log\":\"x ****\"}");
+        QTest::newRow("name behind an escape that makes the escape's u")
+            << QByteArray("{\"log\":\"x \\\\\\\\\\\\u00750064eactivation_pin 1234\"}")
+            << QStringLiteral("{\"log\":\"x ****\"}");
         QTest::newRow("the name as prose in a value")
             << QByteArray("{\"message\":\"wrong deactivation_pin 1234\",\"code\":1}")
             << QString::fromUtf8("{\"message\":\"wrong ****\",\"code\":1}");
