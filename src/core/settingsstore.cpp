@@ -20,7 +20,7 @@ const QString kFileNameFormat = QStringLiteral("%1/brevane_utility.ini");
 
 std::function<void(CheckStep)> checkObserver;
 
-enum class FileCheck { Clean, Unclean, NoLock };
+enum class FileCheck { Clean, Unclean, ReadOnly, NoLock };
 
 // QSettings rewrites the whole file from what it could parse, so a write into a file it could
 // not read (fully) would drop every other setting in it. Writers therefore go ahead only when
@@ -35,13 +35,16 @@ enum class FileCheck { Clean, Unclean, NoLock };
 // The check waits for that lock as the write after it would: while its holder runs, under
 // QLockFile's stale-lock rules (the holder died, or the lock is older than QLockFile's default
 // 30 s), so a slow writer delays a setting and never drops it. The caller waits about as long
-// as QSettings' write alone: the write finds the lock free once the check has had it. Only a
-// lock that cannot be made at all (no write access to the folder, where QSettings' write fails
-// as well) ends the check.
+// as QSettings' write alone: the write finds the lock free once the check has had it. A file
+// QSettings would refuse to write is not waited for, and a lock that cannot be made at all (no
+// write access to the folder, where QSettings' write fails as well) ends the check.
 FileCheck checkFile(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return FileCheck::Clean;
+    if (!info.isWritable())
+        return FileCheck::ReadOnly;
     QByteArray data;
     {
         if (checkObserver)
@@ -76,6 +79,10 @@ bool writable(QSettings& settings, const char* writer)
     switch (check) {
     case FileCheck::Clean:
         return true;
+    case FileCheck::ReadOnly:
+        qWarning() << writer << "- the settings file is not writable, nothing written:"
+                   << settings.fileName();
+        break;
     case FileCheck::NoLock:
         qWarning() << writer << "- the lock of the settings file cannot be made, nothing written:"
                    << settings.fileName();

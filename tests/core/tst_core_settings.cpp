@@ -15,6 +15,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
@@ -113,6 +114,7 @@ private slots:
     void checkWaitsForWriteLock();
     void writeWaitsForAnotherProcess_data();
     void writeWaitsForAnotherProcess();
+    void readOnlyFileNotWaitedFor();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -598,6 +600,38 @@ void SettingsTest::writeWaitsForAnotherProcess()
     QCOMPARE(readsNotUnderOwnLock.load(), 0);
     const QByteArray file = readFile(iniPath());
     QVERIFY2(file.contains("clientName=after\n"), file.constData());
+}
+
+void SettingsTest::readOnlyFileNotWaitedFor()
+{
+    SettingsStore::setClientName(QStringLiteral("before"));
+    const QByteArray before = readFile(iniPath());
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadUser));
+    if (QFileInfo(iniPath()).isWritable())
+        QSKIP("This user may write a read-only file (root); the run as another user checks it.");
+
+    // QSettings refuses such a file without waiting for the lock, held here until the end.
+    QProcess holder;
+    holder.start(QStringLiteral(BREVANE_LOCK_HOLDER_PATH),
+                 {iniPath() + QStringLiteral(".lock"), QStringLiteral("-1")});
+    const auto stopHolder = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    QVERIFY2(waitForLine(holder, "locked"), holder.readAllStandardError().constData());
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^setClientName - the settings file is "
+                                                           "not writable, nothing written:")));
+    std::unique_ptr<QThread> writer(
+        QThread::create([] { SettingsStore::setClientName(QStringLiteral("after")); }));
+    const auto finish = qScopeGuard([&] {
+        holder.kill();
+        writer->wait();
+    });
+    writer->start();
+    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 5000);
+    QCOMPARE(readFile(iniPath()), before);
 }
 
 BREVANE_TEST_MAIN(SettingsTest)
