@@ -6,7 +6,8 @@
 #
 # Everything lives in build-demo/: the build, tls/ (the authority's certificate, the service's
 # certificate and key), machine/ (the stand-in machine), home/ (the utility's settings and log).
-# Delete machine/ and home/ to start again as a new user.
+# Delete machine/ and home/ to start again as a new user. The build takes machine/ and home/ as
+# its defaults, so build-demo/brevane_utility started by hand uses them too.
 #
 # One demo at a time: while one runs from this tree, a second start says so, with the service's
 # address and how to stop the demo, and ends with exit code 3 without building or starting
@@ -15,6 +16,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 demo="$top/build-demo"
 tls="$demo/tls"
+machine="$demo/machine"
+home="$demo/home"
 state="$demo/demo.running"
 jobs="${BREVANE_BUILD_JOBS:-$(nproc)}"
 
@@ -85,7 +88,7 @@ trap 'rm -f "$state"' EXIT
 
 # Package installation may start daemons of its own; they must not hold the lock.
 "$top/scripts/setup.sh" 9>&-
-mkdir -p "$tls" "$demo/machine" "$demo/home"
+mkdir -p "$tls" "$machine" "$home"
 
 # Free also while only connections of an earlier run linger (TIME_WAIT): the stand-in service
 # listens with address reuse, so such a port still serves it.
@@ -151,16 +154,21 @@ if ! openssl x509 -checkend 86400 -noout -in "$tls/server.pem" >/dev/null 2>&1 \
 fi
 
 # The verification hosts never resolve: DNS counts as not pointed at the service by the user.
+# The utility defaults to the demo's machine and home, so that started again by hand, without
+# this script's environment, it meets the guard of the demo that runs.
 cmake -S "$top" -B "$demo" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBREVANE_BUILD_TESTS=OFF -DBREVANE_BUILD_STANDIN_SERVICE=ON \
     -DBREVANE_API_HOST="127.0.0.1:$port" \
     -DBREVANE_VERIFY_HOST=verify.brevane.invalid \
     -DBREVANE_VERIFY_DEV_HOST=verify-dev.brevane.invalid \
-    -DBREVANE_EXTRA_CA_CERTIFICATE="$tls/ca.pem" >"$demo/configure.log" 2>&1 \
+    -DBREVANE_EXTRA_CA_CERTIFICATE="$tls/ca.pem" \
+    -DBREVANE_DEFAULT_STANDIN_ROOT="$machine" -DBREVANE_DEFAULT_DATA_HOME="$home" \
+    >"$demo/configure.log" 2>&1 \
     || { cat "$demo/configure.log"; exit 1; }
 cmake --build "$demo" --parallel "$jobs" --target brevane_utility brevane_standin_service
 
-export BREVANE_STANDIN_ROOT="$demo/machine" XDG_DATA_HOME="$demo/home"
+# The same folders, whatever the caller's environment names.
+export BREVANE_STANDIN_ROOT="$machine" XDG_DATA_HOME="$home"
 
 service_log="$demo/standin-service.log"
 "$demo/standins/service/brevane_standin_service" --port "$port" \
