@@ -11,7 +11,8 @@
 #
 # One demo at a time: while one runs from this tree, a second start says so, with the service's
 # address and how to stop the demo, and ends with exit code 3 without building or starting
-# anything.
+# anything. A killed script (SIGKILL) leaves its utility, and a service that outlives it,
+# holding the lock; a second start then names them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 demo="$top/build-demo"
@@ -21,8 +22,13 @@ home="$demo/home"
 state="$demo/demo.running"
 jobs="${BREVANE_BUILD_JOBS:-$(nproc)}"
 
+# Whether the process runs. A zombie does not: it has ended and holds no lock, only its parent
+# has not been told (an orphan's never is where the machine's first process reaps none).
 alive() {
-    [ -n "$1" ] && [ -d "/proc/$1" ]
+    local stat
+    [ -n "$1" ] && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
 }
 
 # What the running demo noted in $state, for the person who started a second one.
@@ -41,11 +47,21 @@ report_running_demo() {
         done <"$state"
     fi
     local untouched="Nothing was built, started or changed."
-    # The service ends with the script; the utility, or a build step, may outlive it.
+    # The script ends the service as it ends. Killed (SIGKILL), it leaves the utility running,
+    # the service too should that outlive it, and a build step may outlive it as well: each
+    # holds the lock.
     if ! alive "$script"; then
-        if alive "$utility"; then
-            echo "The utility of a demo whose script was ended still runs from $demo."
+        if alive "$utility" && alive "$service"; then
+            echo "The utility (pid $utility) and the stand-in service (pid $service) of a demo whose"
+            echo "script was ended still run from $demo."
+            echo "$untouched End them with: kill $utility $service"
+        elif alive "$utility"; then
+            echo "The utility (pid $utility) of a demo whose script was ended still runs from $demo."
             echo "$untouched End it with: kill $utility"
+        elif alive "$service"; then
+            echo "The stand-in service (pid $service) of a demo whose script was ended still runs"
+            echo "from $demo and holds $demo/demo.lock."
+            echo "$untouched End it with: kill $service"
         else
             echo "A process of a demo whose script was ended still holds $demo/demo.lock."
             echo "$untouched Start again once it has ended."
@@ -175,13 +191,15 @@ service_log="$demo/standin-service.log"
     --certificate "$tls/server.pem" --key "$tls/server.key" >"$service_log" 2>&1 &
 service=$!
 trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true; rm -f "$state"' EXIT
+# Noted at once: should the script be killed from here on, the service outlives it.
+echo "service=$service" >>"$state"
 for _ in $(seq 100); do
     grep -q '^listening on' "$service_log" 2>/dev/null && break
     kill -0 "$service" 2>/dev/null || { cat "$service_log"; exit 1; }
     sleep 0.1
 done
 grep -q '^listening on' "$service_log" || { echo "the stand-in service did not start"; exit 1; }
-printf 'port=%s\nservice=%s\n' "$port" "$service" >>"$state"
+echo "port=$port" >>"$state"
 
 cat <<EOF
 Stand-in service on https://127.0.0.1:$port (requests logged to $service_log).
