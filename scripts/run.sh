@@ -6,20 +6,29 @@
 #
 # Everything lives in build-demo/: the build, tls/ (the authority's certificate, the service's
 # certificate and key), machine/ (the stand-in machine), home/ (the utility's settings and log).
-# Delete machine/ and home/ to start again as a new user.
+# Delete machine/ and home/ to start again as a new user. The build takes machine/ and home/ as
+# its defaults, so build-demo/brevane_utility started by hand uses them too.
 #
 # One demo at a time: while one runs from this tree, a second start says so, with the service's
 # address and how to stop the demo, and ends with exit code 3 without building or starting
-# anything.
+# anything. A killed script (SIGKILL) leaves its utility, and a service that outlives it,
+# holding the lock; a second start then names them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 demo="$top/build-demo"
 tls="$demo/tls"
+machine="$demo/machine"
+home="$demo/home"
 state="$demo/demo.running"
 jobs="${BREVANE_BUILD_JOBS:-$(nproc)}"
 
+# Whether the process runs. A zombie does not: it has ended and holds no lock, only its parent
+# has not been told (an orphan's never is where the machine's first process reaps none).
 alive() {
-    [ -n "$1" ] && [ -d "/proc/$1" ]
+    local stat
+    [ -n "$1" ] && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
 }
 
 # What the running demo noted in $state, for the person who started a second one.
@@ -38,11 +47,21 @@ report_running_demo() {
         done <"$state"
     fi
     local untouched="Nothing was built, started or changed."
-    # The service ends with the script; the utility, or a build step, may outlive it.
+    # The script ends the service as it ends. Killed (SIGKILL), it leaves the utility running,
+    # the service too should that outlive it, and a build step may outlive it as well: each
+    # holds the lock.
     if ! alive "$script"; then
-        if alive "$utility"; then
-            echo "The utility of a demo whose script was ended still runs from $demo."
+        if alive "$utility" && alive "$service"; then
+            echo "The utility (pid $utility) and the stand-in service (pid $service) of a demo whose"
+            echo "script was ended still run from $demo."
+            echo "$untouched End them with: kill $utility $service"
+        elif alive "$utility"; then
+            echo "The utility (pid $utility) of a demo whose script was ended still runs from $demo."
             echo "$untouched End it with: kill $utility"
+        elif alive "$service"; then
+            echo "The stand-in service (pid $service) of a demo whose script was ended still runs"
+            echo "from $demo and holds $demo/demo.lock."
+            echo "$untouched End it with: kill $service"
         else
             echo "A process of a demo whose script was ended still holds $demo/demo.lock."
             echo "$untouched Start again once it has ended."
@@ -85,7 +104,7 @@ trap 'rm -f "$state"' EXIT
 
 # Package installation may start daemons of its own; they must not hold the lock.
 "$top/scripts/setup.sh" 9>&-
-mkdir -p "$tls" "$demo/machine" "$demo/home"
+mkdir -p "$tls" "$machine" "$home"
 
 # Free also while only connections of an earlier run linger (TIME_WAIT): the stand-in service
 # listens with address reuse, so such a port still serves it.
@@ -151,29 +170,36 @@ if ! openssl x509 -checkend 86400 -noout -in "$tls/server.pem" >/dev/null 2>&1 \
 fi
 
 # The verification hosts never resolve: DNS counts as not pointed at the service by the user.
+# The utility defaults to the demo's machine and home, so that started again by hand, without
+# this script's environment, it meets the guard of the demo that runs.
 cmake -S "$top" -B "$demo" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBREVANE_BUILD_TESTS=OFF -DBREVANE_BUILD_STANDIN_SERVICE=ON \
     -DBREVANE_API_HOST="127.0.0.1:$port" \
     -DBREVANE_VERIFY_HOST=verify.brevane.invalid \
     -DBREVANE_VERIFY_DEV_HOST=verify-dev.brevane.invalid \
-    -DBREVANE_EXTRA_CA_CERTIFICATE="$tls/ca.pem" >"$demo/configure.log" 2>&1 \
+    -DBREVANE_EXTRA_CA_CERTIFICATE="$tls/ca.pem" \
+    -DBREVANE_DEFAULT_STANDIN_ROOT="$machine" -DBREVANE_DEFAULT_DATA_HOME="$home" \
+    >"$demo/configure.log" 2>&1 \
     || { cat "$demo/configure.log"; exit 1; }
 cmake --build "$demo" --parallel "$jobs" --target brevane_utility brevane_standin_service
 
-export BREVANE_STANDIN_ROOT="$demo/machine" XDG_DATA_HOME="$demo/home"
+# The same folders, whatever the caller's environment names.
+export BREVANE_STANDIN_ROOT="$machine" XDG_DATA_HOME="$home"
 
 service_log="$demo/standin-service.log"
 "$demo/standins/service/brevane_standin_service" --port "$port" \
     --certificate "$tls/server.pem" --key "$tls/server.key" >"$service_log" 2>&1 &
 service=$!
 trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true; rm -f "$state"' EXIT
+# Noted at once: should the script be killed from here on, the service outlives it.
+echo "service=$service" >>"$state"
 for _ in $(seq 100); do
     grep -q '^listening on' "$service_log" 2>/dev/null && break
     kill -0 "$service" 2>/dev/null || { cat "$service_log"; exit 1; }
     sleep 0.1
 done
 grep -q '^listening on' "$service_log" || { echo "the stand-in service did not start"; exit 1; }
-printf 'port=%s\nservice=%s\n' "$port" "$service" >>"$state"
+echo "port=$port" >>"$state"
 
 cat <<EOF
 Stand-in service on https://127.0.0.1:$port (requests logged to $service_log).

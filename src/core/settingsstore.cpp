@@ -20,13 +20,7 @@ const QString kFileNameFormat = QStringLiteral("%1/brevane_utility.ini");
 
 std::function<void(CheckStep)> checkObserver;
 
-// How long a writer's check waits for the file's lock. A write holds it for tens, on a busy
-// disk over a hundred, milliseconds, and QLockFile removes a lock left by a process that died;
-// a longer hold is a writer that hangs, and the caller then writes nothing rather than hold the
-// window.
-constexpr int kLockWaitMs = 2000;
-
-enum class FileCheck { Clean, Unclean, Locked };
+enum class FileCheck { Clean, Unclean, ReadOnly, NoLock };
 
 // QSettings rewrites the whole file from what it could parse, so a write into a file it could
 // not read (fully) would drop every other setting in it. Writers therefore go ahead only when
@@ -38,17 +32,26 @@ enum class FileCheck { Clean, Unclean, Locked };
 // process apart): on Windows a file held open without delete sharing makes that replace fail,
 // and the write would be lost. Writers check before their QSettings holds a change, so the lock
 // is never theirs already; it is released before the copy is parsed.
+// The check waits for that lock as the write after it would: while its holder runs, under
+// QLockFile's stale-lock rules (the holder died, or the lock is older than QLockFile's default
+// 30 s), so a slow writer delays a setting and never drops it. The caller waits about as long
+// as QSettings' write alone: the write finds the lock free once the check has had it. A file
+// QSettings would refuse to write is not waited for, and a lock that cannot be made at all (no
+// write access to the folder, where QSettings' write fails as well) ends the check.
 FileCheck checkFile(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return FileCheck::Clean;
+    if (!info.isWritable())
+        return FileCheck::ReadOnly;
     QByteArray data;
     {
         if (checkObserver)
             checkObserver(CheckStep::Locking);
         QLockFile lock(path + QStringLiteral(".lock"));
-        if (!lock.tryLock(kLockWaitMs))
-            return FileCheck::Locked;
+        if (!lock.lock())
+            return FileCheck::NoLock;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return FileCheck::Unclean;
@@ -73,14 +76,22 @@ bool writable(QSettings& settings, const char* writer)
     settings.allKeys();
     const FileCheck check = settings.status() == QSettings::NoError ? checkFile(settings.fileName())
                                                                     : FileCheck::Unclean;
-    if (check == FileCheck::Clean)
+    switch (check) {
+    case FileCheck::Clean:
         return true;
-    if (check == FileCheck::Locked)
-        qWarning() << writer << "- the lock of the settings file could not be taken, nothing"
-                   << "written:" << settings.fileName();
-    else
+    case FileCheck::ReadOnly:
+        qWarning() << writer << "- the settings file is not writable, nothing written:"
+                   << settings.fileName();
+        break;
+    case FileCheck::NoLock:
+        qWarning() << writer << "- the lock of the settings file cannot be made, nothing written:"
+                   << settings.fileName();
+        break;
+    case FileCheck::Unclean:
         qWarning() << writer << "- the settings file does not read back cleanly, nothing written:"
                    << settings.fileName();
+        break;
+    }
     return false;
 }
 

@@ -8,10 +8,14 @@
 #include <platform/platform.h>
 #include <standin/control.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
@@ -65,6 +69,20 @@ QString defaultName()
     return clientNameFromHostName(QSysInfo::machineHostName());
 }
 
+// Whether the process says `line` on standard output before it ends or 30 s pass.
+bool waitForLine(QProcess& process, const QByteArray& line)
+{
+    const QDeadlineTimer deadline(30000);
+    for (;;) {
+        while (process.canReadLine()) {
+            if (process.readLine().trimmed() == line)
+                return true;
+        }
+        if (deadline.hasExpired() || !process.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+}
+
 } // namespace
 
 class SettingsTest : public QObject
@@ -93,8 +111,10 @@ private slots:
     void damagedFileLosesNothing();
     void unusableFile_data();
     void unusableFile();
-    void checkWaitsForWriteLock_data();
     void checkWaitsForWriteLock();
+    void writeWaitsForAnotherProcess_data();
+    void writeWaitsForAnotherProcess();
+    void readOnlyFileNotWaitedFor();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -466,16 +486,8 @@ void SettingsTest::unusableFile()
     QCOMPARE(readFile(oldIniPath()), QByteArray("[General]\nclientName=old\n"));
 }
 
-void SettingsTest::checkWaitsForWriteLock_data()
-{
-    QTest::addColumn<bool>("released"); // false: held until the writer gives up
-    QTest::newRow("released while the writer waits") << true;
-    QTest::newRow("held throughout") << false;
-}
-
 void SettingsTest::checkWaitsForWriteLock()
 {
-    QFETCH(bool, released);
     SettingsStore::setClientName(QStringLiteral("before"));
 
     // What QSettings holds while it writes the file, here for another writer in mid-write.
@@ -510,16 +522,116 @@ void SettingsTest::checkWaitsForWriteLock()
 
     QTRY_VERIFY(waits > 0 || reads > 0);
     QCOMPARE(reads.load(), 0);
-    if (released) {
-        otherWriting = false;
-        otherWrite.unlock();
-    }
+    otherWriting = false;
+    otherWrite.unlock();
     QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 10000);
     QCOMPARE(readsDuringOtherWrite.load(), 0);
     QCOMPARE(readsUnlocked.load(), 0);
-    QCOMPARE(reads.load(), released ? 1 : 0);
-    QCOMPARE(SettingsStore::clientName(),
-             released ? QStringLiteral("after") : QStringLiteral("before"));
+    QCOMPARE(reads.load(), 1);
+    QCOMPARE(SettingsStore::clientName(), QStringLiteral("after"));
+}
+
+void SettingsTest::writeWaitsForAnotherProcess_data()
+{
+    QTest::addColumn<bool>("killed"); // false: the other writer holds the lock 3 s, then ends
+    QTest::newRow("held 3 s by another process") << false;
+    QTest::newRow("left by a process that was killed") << true;
+}
+
+void SettingsTest::writeWaitsForAnotherProcess()
+{
+    QFETCH(bool, killed);
+    SettingsStore::setClientName(QStringLiteral("before"));
+    const QString lockPath = iniPath() + QStringLiteral(".lock");
+
+    // Another writer of the file, in mid-write for longer than a write takes.
+    QProcess holder;
+    holder.start(QStringLiteral(BREVANE_LOCK_HOLDER_PATH),
+                 {lockPath, killed ? QStringLiteral("-1") : QStringLiteral("3000")});
+    const auto stopHolder = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    QVERIFY2(waitForLine(holder, "locked"), holder.readAllStandardError().constData());
+    if (killed) {
+        // A writer that dies leaves its lock file behind.
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFileInfo::exists(lockPath));
+    }
+
+    std::atomic<int> waits {0};
+    std::atomic<int> reads {0};
+    std::atomic<int> readsNotUnderOwnLock {0};
+    SettingsStore::setCheckObserverForTesting([&](SettingsStore::CheckStep step) {
+        if (step == SettingsStore::CheckStep::Locking) {
+            ++waits;
+            return;
+        }
+        ++reads;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!QLockFile(lockPath).getLockInfo(&pid, &host, &application) ||
+            pid != QCoreApplication::applicationPid())
+            ++readsNotUnderOwnLock;
+    });
+    std::unique_ptr<QThread> writer(
+        QThread::create([] { SettingsStore::setClientName(QStringLiteral("after")); }));
+    const auto finish = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+        // A writer that never clears the dead holder's lock is let go, so that its failure is
+        // reported instead of hanging the test.
+        if (!writer->wait(QDeadlineTimer(30000)))
+            QFile::remove(lockPath);
+        writer->wait();
+        SettingsStore::setCheckObserverForTesting({});
+    });
+    writer->start();
+
+    QTRY_VERIFY(waits > 0);
+    if (!killed) {
+        QVERIFY(holder.waitForFinished(30000));
+        QVERIFY(holder.readAllStandardOutput().contains("released"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 20000);
+    QCOMPARE(reads.load(), 1);
+    QCOMPARE(readsNotUnderOwnLock.load(), 0);
+    const QByteArray file = readFile(iniPath());
+    QVERIFY2(file.contains("clientName=after\n"), file.constData());
+}
+
+void SettingsTest::readOnlyFileNotWaitedFor()
+{
+    SettingsStore::setClientName(QStringLiteral("before"));
+    const QByteArray before = readFile(iniPath());
+    QVERIFY(QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadUser));
+    if (QFileInfo(iniPath()).isWritable())
+        QSKIP("This user may write a read-only file (root); the run as another user checks it.");
+
+    // QSettings refuses such a file without waiting for the lock, held here until the end.
+    QProcess holder;
+    holder.start(QStringLiteral(BREVANE_LOCK_HOLDER_PATH),
+                 {iniPath() + QStringLiteral(".lock"), QStringLiteral("-1")});
+    const auto stopHolder = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    QVERIFY2(waitForLine(holder, "locked"), holder.readAllStandardError().constData());
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^setClientName - the settings file is "
+                                                           "not writable, nothing written:")));
+    std::unique_ptr<QThread> writer(
+        QThread::create([] { SettingsStore::setClientName(QStringLiteral("after")); }));
+    const auto finish = qScopeGuard([&] {
+        holder.kill();
+        writer->wait();
+    });
+    writer->start();
+    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 5000);
+    QCOMPARE(readFile(iniPath()), before);
 }
 
 BREVANE_TEST_MAIN(SettingsTest)
