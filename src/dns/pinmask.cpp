@@ -95,7 +95,10 @@ public:
     bool document()
     {
         // A byte order mark is skipped when more follows it.
-        if (i + 1 < end && t.at(i) == QChar(0xfeff))
+        if (bytes && end - i > 3 && t.at(i) == QChar(0xef) && t.at(i + 1) == QChar(0xbb) &&
+            t.at(i + 2) == QChar(0xbf))
+            i += 3;
+        else if (!bytes && i + 1 < end && t.at(i) == QChar(0xfeff))
             ++i;
         const char16_t first = token();
         if (first == u'[') {
@@ -115,6 +118,9 @@ private:
     qsizetype i;
     const qsizetype end;
     Output* const out;
+    // The body is read as its bytes, one a character, as Qt's reader reads it; a deeper text as
+    // the characters a string held, which the reader would get as UTF-8.
+    const bool bytes = level.depth == 0;
     int nesting = 0;
     int insidePin = 0; // inside the value of a PIN member, which is masked whole
     bool stopped = false; // the rest of this text is masked
@@ -288,8 +294,10 @@ private:
         bool named = isPin != nullptr;
         while (i < end && t.at(i) != u'"') {
             const qsizetype from = i;
-            char16_t c = t.at(i++).unicode();
-            if (c == u'\\') {
+            char32_t c = t.at(i++).unicode();
+            if (bytes && c >= 0x80 && !utf8(from, &c)) {
+                return false;
+            } else if (c == u'\\') {
                 if (i >= end)
                     return false;
                 const char16_t e = t.at(i++).unicode();
@@ -313,23 +321,29 @@ private:
                     const int value = hexValue(t, i);
                     if (i + 4 > end || value < 0)
                         return false;
-                    c = char16_t(value);
+                    c = char32_t(value);
                     i += 4;
                     break;
                 }
                 default:
-                    // An unknown escape is the character itself; one outside ASCII is a
-                    // broken UTF-8 sequence to the reader.
-                    if (e >= 0x80)
+                    // An unknown escape is the character itself, one byte of the body. Beyond
+                    // a deeper text's ASCII, that byte begins a UTF-8 sequence the reader then
+                    // finds broken.
+                    if (!bytes && e >= 0x80)
                         return false;
                     c = e;
                 }
             }
-            named = named && length < kName.size() && foldedAscii(c) == kName.at(length);
+            named = named && length < kName.size() && c < 0x80 &&
+                foldedAscii(char16_t(c)) == kName.at(length);
             ++length;
-            if (laidOut) {
-                out->next.chars.append(QChar(c));
-                out->next.origin.push_back(quint32(level.bodyAt(text, from)));
+            const auto units = QChar::fromUcs4(c);
+            for (const QChar unit : QStringView(units)) {
+                ++stringChars;
+                if (laidOut) {
+                    out->next.chars.append(unit);
+                    out->next.origin.push_back(quint32(level.bodyAt(text, from)));
+                }
             }
         }
         const qsizetype quote = i++;
@@ -338,7 +352,6 @@ private:
         named = named && length == kName.size();
         if (isPin)
             *isPin = named;
-        stringChars += length;
         ++strings;
         if (!out || !collecting() || named)
             return rollBack(laidOut, mark);
@@ -349,6 +362,33 @@ private:
         const qsizetype bodyEnd = level.bodyAt(text, quote);
         if (bodyEnd - begin >= kName.size())
             out->masks.push_back({begin, bodyEnd});
+        return true;
+    }
+
+    // The UTF-8 sequence of body bytes at `from` into `c`, as Qt's reader takes it (no overlong
+    // form, no surrogate, nothing past U+10FFFF); `i` moves past it.
+    bool utf8(qsizetype from, char32_t* c)
+    {
+        const char32_t lead = t.at(from).unicode();
+        const int length = lead < 0xc2 ? 0
+            : lead < 0xe0              ? 2
+            : lead < 0xf0              ? 3
+            : lead < 0xf5              ? 4
+                                       : 0;
+        if (length == 0 || from + length > end)
+            return false;
+        char32_t code = lead & (0x7f >> length);
+        for (int k = 1; k < length; ++k) {
+            const char32_t next = t.at(from + k).unicode();
+            if ((next & 0xc0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3f);
+        }
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+            return false;
+        *c = code;
+        i = from + length;
         return true;
     }
 
@@ -412,14 +452,14 @@ private:
 };
 
 // Reads every text of `level`, masking into `out` and laying out the next level there.
-void readLevel(const Level& level, bool bodyIsUtf8, Output& out)
+void readLevel(const Level& level, Output& out)
 {
     std::vector<bool> accepted;
     qsizetype nextChars = 0;
     qsizetype nextTexts = 0;
     for (const Level::Text& text : level.texts) {
         Reader reader(level, text);
-        accepted.push_back((level.depth > 0 || bodyIsUtf8) && reader.document());
+        accepted.push_back(reader.document());
         if (accepted.back()) {
             nextChars += reader.stringChars;
             nextTexts += reader.strings;
@@ -449,34 +489,33 @@ void readLevel(const Level& level, bool bodyIsUtf8, Output& out)
 
 QString maskedApiBody(const QByteArray& body)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = utf8.decode(body);
-    if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
+    if (body.size() >= qsizetype(std::numeric_limits<quint32>::max()))
         return kMask;
     Level level;
-    level.chars = text;
-    level.texts.push_back({0, text.size(), text.size()});
+    level.chars = QString::fromLatin1(body);
+    level.texts.push_back({0, body.size(), body.size()});
     Output out;
     while (!level.texts.empty()) {
-        readLevel(level, !utf8.hasError(), out);
+        readLevel(level, out);
         level = std::move(out.next);
     }
 
     std::sort(out.masks.begin(), out.masks.end(),
               [](const Mask& a, const Mask& b) { return a.begin < b.begin; });
-    QString masked;
-    masked.reserve(text.size() + out.growth);
+    QByteArray masked;
+    masked.reserve(body.size() + out.growth);
     qsizetype shown = 0;
-    const QStringView whole(text);
+    const QByteArrayView whole(body);
     for (const Mask& mask : out.masks) {
-        masked += whole.mid(shown, mask.begin - shown);
-        masked += whole.mid(mask.beforeBegin, mask.beforeEnd - mask.beforeBegin);
-        masked += kMask;
-        masked += whole.mid(mask.afterBegin, mask.afterEnd - mask.afterBegin);
+        masked += whole.sliced(shown, mask.begin - shown);
+        masked += whole.sliced(mask.beforeBegin, mask.beforeEnd - mask.beforeBegin);
+        masked += "****";
+        masked += whole.sliced(mask.afterBegin, mask.afterEnd - mask.afterBegin);
         shown = mask.end;
     }
-    masked += whole.mid(shown);
-    return masked;
+    masked += whole.sliced(shown);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(masked);
 }
 
 } // namespace tarvo

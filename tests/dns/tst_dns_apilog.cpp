@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 using namespace tarvo;
@@ -116,6 +117,27 @@ qsizetype firstLenientName(const QString& text)
         current = next;
         origin = nextOrigin;
     }
+}
+
+// Whether masking reads `value`, the value of a member beside a PIN member (with `inString`,
+// that object one level down, as a string), as JSON exactly where Qt's reader does: the name
+// then stays in sight, and the PIN never does.
+bool readAsQtReads(const QByteArray& value, bool inString)
+{
+    QByteArray body = "{\"deactivation_pin\":\"1234\",\"v\":" + value + "}";
+    bool accepted = acceptedByQt(body);
+    if (inString) {
+        // The same text as a string: its quotes and backslashes escaped.
+        body = "{\"s\":\"" + QByteArray(body).replace("\\", "\\\\").replace("\"", "\\\"") + "\"}";
+        accepted =
+            acceptedByQt(QJsonDocument::fromJson(body).object().value("s").toString().toUtf8());
+    }
+    const QString logged = maskedApiBody(body);
+    if (!logged.contains(QStringLiteral("1234")) && logged.contains(kName) == accepted)
+        return true;
+    qWarning("%s (%s by Qt) logged as %s", body.constData(), accepted ? "accepted" : "refused",
+             qPrintable(logged));
+    return false;
 }
 
 // A body and what its log line must read. Every random choice is made once and written into
@@ -439,6 +461,8 @@ private slots:
                           "{\"deactivation_pin\": \"1234\", \"id\": \"abc\"}}, \"n\": [1.5e3, "
                           "-0, null, false, \"x\\ty\"]}");
         QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{\"deactivation_pin\":1234}");
+        QTest::newRow("byte order mark inside a string")
+            << QByteArray("{\"s\":\"\xef\xbb\xbf{\\\"deactivation_pin\\\":1234}\"}");
         QTest::newRow("PIN 63 levels deep in strings")
             << jsonInStrings(63, "{\"deactivation_pin\":1234,\"after\":\"1\"}");
     }
@@ -641,6 +665,16 @@ private slots:
             "1\v",
             "1 ",
             "\"a\"\"b\"",
+            "\"\\\xa9\"",
+            "\"\\\xff\"",
+            "\"\xf0\x9f\x98\x80\"",
+            "\"\xed\xa0\x80\"",
+            "\"\xc0\xaf\"",
+            "\"\xe0\x80\xaf\"",
+            "\"\xf4\x90\x80\x80\"",
+            "\"\xef\xbf\xbe\"",
+            "\"\xc3\"",
+            "\"\xe2\x82\"",
             QByteArray(1023, '[') + QByteArray(1023, ']'),
             QByteArray(1024, '[') + QByteArray(1024, ']'),
         };
@@ -652,21 +686,90 @@ private slots:
     void readsAsQtReads()
     {
         QFETCH(QByteArray, value);
-        for (const bool inString : {false, true}) {
-            QByteArray body = "{\"deactivation_pin\":\"1234\",\"v\":" + value + "}";
-            bool accepted = acceptedByQt(body);
-            if (inString) {
-                // The same text as a string: its quotes and backslashes escaped.
-                const QByteArray inner = body;
-                body = "{\"s\":\"" + QByteArray(inner).replace("\\", "\\\\").replace("\"", "\\\"") +
-                    "\"}";
-                accepted = acceptedByQt(
-                    QJsonDocument::fromJson(body).object().value("s").toString().toUtf8());
+        QVERIFY(readAsQtReads(value, false));
+        QVERIFY(readAsQtReads(value, true));
+    }
+
+    // The same for values made at random: JSON values, half of them then changed in one place
+    // by a piece of JSON or of its faults.
+    void readsRandomTextsAsQtReads()
+    {
+        static const QList<QByteArray> scalars {
+            "0",
+            "-1",
+            "1.5",
+            "2e3",
+            "-0.0E-2",
+            "1.",
+            ".5",
+            "01",
+            "1e",
+            "-",
+            "true",
+            "false",
+            "null",
+            "nul",
+            "\"a\"",
+            "\"\\x\"",
+            "\"\\u00e9\"",
+            "\"\\ud800\"",
+            "\"\\u12\"",
+            "\"\xc3\xa9\"",
+            "\"\xff\"",
+            "\"\\\xc3\xa9\"",
+            "\"a\tb\"",
+            "\"\\\xa9\"",
+            "\"\xf0\x9f\x98\x80\"",
+            "\"\xed\xa0\x80\"",
+            "\"\xc0\xaf\"",
+            "\"\xe2\x82\"",
+        };
+        static const QList<QByteArray> pieces {
+            "[",
+            "]",
+            "{",
+            "}",
+            ",",
+            ":",
+            "\"",
+            "\\",
+            " ",
+            "\v",
+            "\xc3\xa9",
+            "x",
+            "\"a\":",
+            "\xa9",
+            "\xf0\x9f\x98\x80",
+            "\xed\xa0\x80",
+            "\xef\xbb\xbf",
+        };
+        QRandomGenerator random(4711);
+        const std::function<QByteArray(int)> value = [&](int depth) -> QByteArray {
+            const int kind = random.bounded(depth > 0 ? 4 : 1);
+            if (kind == 0)
+                return scalars.at(random.bounded(scalars.size()));
+            QByteArray items;
+            const int count = random.bounded(3);
+            for (int i = 0; i < count; ++i) {
+                items += i ? "," : "";
+                items += kind == 1 ? value(depth - 1) : "\"k\" : " + value(depth - 1);
             }
-            const QString logged = maskedApiBody(body);
-            QVERIFY(!logged.contains(QStringLiteral("1234")));
-            QCOMPARE(logged.contains(kName), accepted);
+            return kind == 1 ? "[" + items + "]" : "{" + items + "}";
+        };
+        int accepted = 0;
+        for (int n = 0; n < 4000; ++n) {
+            QByteArray text = value(3);
+            if (n % 4 >= 2) {
+                const qsizetype at = random.bounded(text.size() + 1);
+                const QByteArray piece = pieces.at(random.bounded(pieces.size()));
+                text = random.bounded(2) ? text.left(at) + piece + text.mid(at)
+                                         : text.left(at) + text.mid(at + 1);
+            }
+            accepted += acceptedByQt("[" + text + "]");
+            QVERIFY(readAsQtReads(text, n % 2 == 1));
         }
+        // Both answers are common enough to count.
+        QVERIFY2(accepted > 800 && accepted < 3200, qPrintable(QString::number(accepted)));
     }
 
     // Random answers in every form above: the PIN never reaches the log, and a whole answer
