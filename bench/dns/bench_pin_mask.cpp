@@ -27,11 +27,7 @@ namespace {
 constexpr qsizetype kLogBytes = 4 * tarvo::kLoggedBodyChars; // what a log line masks
 constexpr qsizetype kMiB = 1024 * 1024;
 
-// `json` as the content of strings nested `levels` deep.
-QByteArray nested(int levels, const QByteArray& json)
-{
-    return tarvo::testsupport::nestedInStrings(levels, json);
-}
+using tarvo::testsupport::nestedInStrings;
 
 // The JSON text as a string value escaped `levels` times, backslashes doubled each time.
 QByteArray doubled(int levels, QByteArray json)
@@ -67,12 +63,9 @@ QByteArray jsonArray(const QByteArray& unit, qsizetype size)
 QByteArray filledJsonInStrings(int levels, bool pins, qsizetype size)
 {
     const auto build = [&](qsizetype fill) {
-        QByteArray json = "{\"x\":\"" + QByteArray(fill, 'x') + "\"}";
-        for (int level = 0; level < levels; ++level) {
-            json = (pins ? "{\"deactivation_pin\":1,\"s\":\"" : "{\"s\":\"") +
-                json.replace("\\", "\\u005c").replace("\"", "\\u0022") + "\"}";
-        }
-        return json;
+        return tarvo::testsupport::jsonInStrings(levels,
+                                                 "{\"x\":\"" + QByteArray(fill, 'x') + "\"}",
+                                                 pins ? "\"deactivation_pin\":1," : "");
     };
     return build(qMax<qsizetype>(size - build(0).size(), 0));
 }
@@ -89,11 +82,13 @@ QList<Shape> shapes()
 {
     return {
         {"quotes nested to the end",
-         [](qsizetype size) { return repeatedTo(nested(200, ""), size); }},
+         [](qsizetype size) { return repeatedTo(nestedInStrings(200, ""), size); }},
         {"PIN at level 63, filled there",
-         [](qsizetype size) { return filled(nested(63, kPin), "x", size); }},
+         [](qsizetype size) { return filled(nestedInStrings(63, kPin), "x", size); }},
         {"prose members inside 63 strings",
-         [](qsizetype size) { return filled(nested(63, ""), "deactivation_pin:1,", size); }},
+         [](qsizetype size) {
+             return filled(nestedInStrings(63, ""), "deactivation_pin:1,", size);
+         }},
         {"backslashes doubled 12 levels",
          [](qsizetype size) { return repeatedTo(doubled(12, kPin), size); }},
         {"repeated members",

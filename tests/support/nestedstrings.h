@@ -29,10 +29,13 @@ inline QByteArray nestedInStrings(int levels, const QByteArray& json, bool close
 
 // JSON text that holds `json` `levels` levels deep in strings: level k is {"s":"..."} around
 // level k + 1, escaped once more ("\u005c" and "\u0022"), and level `levels` is `json`.
-inline QByteArray jsonInStrings(int levels, QByteArray json)
+// `members`, when given, stand before "s" at every level.
+inline QByteArray jsonInStrings(int levels, QByteArray json, const QByteArray& members = {})
 {
-    for (int level = 0; level < levels; ++level)
-        json = "{\"s\":\"" + json.replace("\\", "\\u005c").replace("\"", "\\u0022") + "\"}";
+    for (int level = 0; level < levels; ++level) {
+        json = "{" + members + "\"s\":\"" + json.replace("\\", "\\u005c").replace("\"", "\\u0022") +
+            "\"}";
+    }
     return json;
 }
 
