@@ -22,7 +22,7 @@ namespace tarvo {
 namespace {
 
 const QString kName = QStringLiteral("deactivation_pin");
-const QString kMask = QStringLiteral("****");
+constexpr QLatin1String kMask("****");
 // Far deeper than any answer nests JSON in strings: the texts below it are "****" unread.
 constexpr int kMaxLevel = 64;
 // Qt's reader refuses documents nested deeper than this.
@@ -490,7 +490,7 @@ void readLevel(const Level& level, Output& out)
 QString maskedApiBody(const QByteArray& body)
 {
     if (body.size() >= qsizetype(std::numeric_limits<quint32>::max()))
-        return kMask;
+        return QString(kMask);
     Level level;
     level.chars = QString::fromLatin1(body);
     level.texts.push_back({0, body.size(), body.size()});
@@ -509,7 +509,7 @@ QString maskedApiBody(const QByteArray& body)
     for (const Mask& mask : out.masks) {
         masked += whole.sliced(shown, mask.begin - shown);
         masked += whole.sliced(mask.beforeBegin, mask.beforeEnd - mask.beforeBegin);
-        masked += "****";
+        masked += QByteArrayView(kMask.data(), kMask.size());
         masked += whole.sliced(mask.afterBegin, mask.afterEnd - mask.afterBegin);
         shown = mask.end;
     }
