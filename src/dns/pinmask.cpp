@@ -514,7 +514,10 @@ QString maskedApiBody(const QByteArray& body)
         shown = mask.end;
     }
     masked += whole.sliced(shown);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: an answer cut inside a character ends in U+FFFD, as QString::fromUtf8 reads
+    // it; a decoder with state would hold those bytes back for input that never comes.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     return utf8.decode(masked);
 }
 

@@ -1004,11 +1004,43 @@ private slots:
         QTest::newRow("64 quotes, nothing inside") << nestedInStrings(64, "");
         QTest::newRow("prose with escapes") << QByteArray(
             "C:\\users\\dev\\activation \"pin\" \\u0022deactivation\\u0022 \\\\u005c");
+
+        // An answer cut inside a character, as one cut at the log's limit may be: its last
+        // bytes read as U+FFFD, not dropped.
+        QTest::newRow("cut inside a character") << QByteArray("abc\xC3");
+        QTest::newRow("cut inside a character, in JSON") << QByteArray("{\"m\":\"\xE2\x82");
+        QTest::newRow("cut inside a character, in a string's JSON")
+            << QByteArray("{\"m\":\"{\\\"n\\\":\\\"\xF0\x9F\x98");
+        QTest::newRow("cut inside a character after JSON") << QByteArray("{\"a\":1}\xF0\x9F");
     }
     void leavesOtherBodiesAlone()
     {
         QFETCH(QByteArray, body);
         QCOMPARE(maskedApiBody(body), QString::fromUtf8(body));
+    }
+
+    // Every beginning of an answer that holds no PIN reads as UTF-8 up to its last byte; one
+    // cut inside a character ends in U+FFFD.
+    void cutsInsideCharactersKeepTheirEnd()
+    {
+        QCOMPARE(maskedApiBody("abc\xC3"), QStringLiteral("abc\uFFFD"));
+        // The byte order mark stays; the cut character reads as Qt reads it (one U+FFFD a
+        // byte, here).
+        const QString cutCharacter = QString::fromUtf8("\xE6\x9D");
+        QVERIFY(cutCharacter.endsWith(QChar::ReplacementCharacter));
+        QCOMPARE(maskedApiBody("\xEF\xBB\xBF{\"m\":\"\xE6\x9D"),
+                 QStringLiteral("\uFEFF{\"m\":\"") + cutCharacter);
+        const QByteArray answer = QStringLiteral("{\"success\":false,\"error\":{\"message\":"
+                                                 "\"Z\u00fcrich \u2013 \u6771\u4eac "
+                                                 "\U0001F642\",\"code\":7}}")
+                                      .toUtf8();
+        for (qsizetype n = 0; n <= answer.size(); ++n) {
+            const QByteArray cut = answer.left(n);
+            QCOMPARE(maskedApiBody(cut), QString::fromUtf8(cut));
+        }
+        QCOMPARE(apiBodyForLog("abc\xE6\x9D", 100),
+                 QStringLiteral("abc") + cutCharacter +
+                     QStringLiteral(" \u2026 (cut, 100 bytes in all)"));
     }
 };
 
