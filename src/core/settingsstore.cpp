@@ -95,6 +95,16 @@ bool writable(QSettings& settings, const char* writer)
     return false;
 }
 
+// Writes what `settings` holds now. QSettings reports a failed write (a data folder that
+// cannot be made or written, say) only through its status, which nobody else reads.
+void commit(QSettings& settings, const char* writer)
+{
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning() << writer << "- QSettings::sync failed, nothing written:" << settings.fileName()
+                   << settings.status();
+}
+
 } // namespace
 
 void setCheckObserverForTesting(std::function<void(CheckStep)> observer)
@@ -129,8 +139,10 @@ QString clientNameOrFallback(const QString& name)
 void setClientName(const QString& clientName)
 {
     QSettings settings(filePath(), QSettings::IniFormat);
-    if (writable(settings, "setClientName"))
-        settings.setValue(kClientNameKey, clientName);
+    if (!writable(settings, "setClientName"))
+        return;
+    settings.setValue(kClientNameKey, clientName);
+    commit(settings, "setClientName");
 }
 
 QString resolverId()
@@ -157,6 +169,7 @@ void setResolverId(const QString& resolverId)
         settings.setValue(kResolverIdKey, resolverId);
     else
         settings.remove(kResolverIdKey);
+    commit(settings, "setResolverId");
 }
 
 QString language()
@@ -175,6 +188,7 @@ void setLanguage(const QString& language)
         return;
     settings.beginGroup(kPreferencesGroup);
     settings.setValue(kLanguageKey, language);
+    commit(settings, "setLanguage");
 }
 
 int mode()

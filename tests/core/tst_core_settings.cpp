@@ -151,7 +151,7 @@ void SettingsTest::init()
 void SettingsTest::cleanup()
 {
     QFile::remove(oldIniPath());
-    if (QFileInfo::exists(iniPath()))
+    if (QFileInfo(iniPath()).isFile())
         QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -450,38 +450,63 @@ void SettingsTest::damagedFileLosesNothing()
 
 void SettingsTest::unusableFile_data()
 {
-    QTest::addColumn<bool>("folderIsFile");
-    QTest::newRow("the settings file is a folder") << false;
-    QTest::newRow("the data folder is a file") << true;
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("refusal"); // what every setter warns, after its name
+    const QString unclean = QStringLiteral("the settings file does not read back cleanly");
+    const QString failedWrite = QStringLiteral("QSettings::sync failed");
+    QTest::newRow("the settings file is a folder") << "file is a folder" << unclean;
+    QTest::newRow("the data folder is a file") << "folder is a file" << failedWrite;
+    QTest::newRow("the data folder may not be made") << "parent read-only" << failedWrite;
 }
 
 void SettingsTest::unusableFile()
 {
-    QFETCH(bool, folderIsFile);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, refusal);
     legacy(QStringLiteral("old-pc"), QStringLiteral("Legacy-7"), true);
     QVERIFY(writeAll(oldIniPath(), "[General]\nclientName=old\n"));
-    if (folderIsFile)
+    const QString parent = QFileInfo(dataFolder()).path();
+    if (obstacle == QLatin1String("folder is a file")) {
         QVERIFY(writeAll(dataFolder(), "not a folder"));
-    else
+    } else if (obstacle == QLatin1String("file is a folder")) {
         QVERIFY(QDir().mkpath(iniPath() + QStringLiteral("/inside")));
+    } else {
+        QVERIFY(QDir().mkpath(parent));
+        QVERIFY(QFile::setPermissions(parent, QFile::ReadOwner | QFile::ExeOwner));
+        if (QDir(parent).mkdir(QStringLiteral("probe")))
+            QSKIP("this user may write any folder");
+    }
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
 
-    // Every reader falls back as if the file were missing; writers change nothing.
+    // Every reader falls back as if the file were missing; writers change nothing and say so,
+    // each by its name and the file's.
     QCOMPARE(SettingsStore::clientName(), QStringLiteral("old-pc"));
     QCOMPARE(SettingsStore::resolverId(), QStringLiteral("Legacy-7"));
     QCOMPARE(SettingsStore::language(), QString());
     QCOMPARE(SettingsStore::mode(), 0);
     QCOMPARE(SettingsStore::protocol(), QStringLiteral("doh"));
+    for (const char* setter : {"setClientName", "setResolverId", "setLanguage"}) {
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^%1 - %2, nothing written: %3")
+                                   .arg(QLatin1String(setter), refusal,
+                                        QRegularExpression::escape(u'"' + iniPath() + u'"'))));
+    }
     SettingsStore::setClientName(QStringLiteral("changed"));
     SettingsStore::setResolverId(QStringLiteral("Changed-2"));
     SettingsStore::setLanguage(QStringLiteral("ja"));
     SettingsStore::migrate();
     QCOMPARE(SettingsStore::clientName(), QStringLiteral("old-pc"));
 
-    if (folderIsFile) {
+    if (obstacle == QLatin1String("folder is a file")) {
         QCOMPARE(readFile(dataFolder()), QByteArray("not a folder"));
-    } else {
+    } else if (obstacle == QLatin1String("file is a folder")) {
         QVERIFY(QFileInfo(iniPath()).isDir());
         QVERIFY(QFileInfo::exists(iniPath() + QStringLiteral("/inside")));
+    } else {
+        QVERIFY(!QFileInfo::exists(dataFolder()));
     }
     QCOMPARE(readFile(oldIniPath()), QByteArray("[General]\nclientName=old\n"));
 }
