@@ -113,6 +113,15 @@ int lineCount(const QString& path)
     return int(readFile(path).count('\n'));
 }
 
+// Whether the process runs at this moment. state() keeps what Qt last heard: a start it has not
+// been told of yet (it stays Starting until events are handled or a wait asks), or a run that
+// ended while the test waited for something else. The waits ask the system now.
+bool runsNow(QProcess& process)
+{
+    return process.waitForStarted(60000) && !process.waitForFinished(0) &&
+        process.state() == QProcess::Running;
+}
+
 // Ends a running utility (it waits in its event loop for the user) once its start is logged.
 void stop(QProcess& process)
 {
@@ -323,7 +332,7 @@ void ProcessTest::updateOnlyMode()
         auto interactive = machine.start();
         QTRY_VERIFY_WITH_TIMEOUT(lineCount(machine.logPath()) >= 6, 60000);
         const Machine::Result beside = machine.run({option});
-        const bool running = interactive->state() == QProcess::Running;
+        const bool running = runsNow(*interactive);
         stop(*interactive);
         QVERIFY(running);
         QCOMPARE(beside.exitCode, 0);
@@ -340,7 +349,7 @@ void ProcessTest::secondInstance()
     platform::standin::clearJournal();
 
     const Machine::Result second = machine.run({});
-    const bool firstRunning = first->state() == QProcess::Running;
+    const bool firstRunning = runsNow(*first);
     stop(*first);
     QVERIFY2(firstRunning, "the first instance ended by itself");
 
