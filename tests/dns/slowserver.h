@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+
 namespace tarvo::testsupport {
 
 class SlowServer
@@ -39,6 +41,8 @@ public:
     void setAnswer(const Answer& a) { answer = a; }
     qint64 bytesSent() const { return sent; }
     int requests() const { return requestCount; }
+    // Called on the server's thread as each request has come in, before it is answered.
+    std::function<void()> onRequest;
 
     SlowServer()
     {
@@ -116,6 +120,8 @@ private:
                 if (*offset >= 0 || !request->contains("\r\n\r\n"))
                     return;
                 ++requestCount;
+                if (onRequest)
+                    onRequest();
                 QByteArray head = answer.head;
                 if (answer.announceLength)
                     head += "Content-Length: " + QByteArray::number(answer.size()) + "\r\n";

@@ -32,9 +32,11 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <optional>
 
 using namespace tarvo;
 using namespace tarvo::testsupport;
@@ -221,76 +223,81 @@ private slots:
         QTest::addColumn<CannedAnswer>("answer");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("text");
+        // The transfer time-outs scaled down for the row about them alone (0: the production
+        // ones, which no other row may meet on a busy machine).
+        QTest::addColumn<int>("timeoutScaleMs");
 
         const QString general = errorText(VN_SUCCESS);
         const QString apiError = errorText(VN_SERVER_API_ERROR);
         const QString fallback =
             QStringLiteral("The 'error' object is missing or incorrectly formatted");
         QTest::newRow("404, invalid ID in capitals")
-            << CannedAnswer::json(invalidIdAnswer(), 404) << "invalidResolverId" << QString();
+            << CannedAnswer::json(invalidIdAnswer(), 404) << "invalidResolverId" << QString() << 0;
         QTest::newRow("200, invalid ID")
             << CannedAnswer::json(
                    R"({"success":false,"error":{"message":"invalid configuration code","code":"x"}})")
-            << "invalidResolverId" << QString();
+            << "invalidResolverId" << QString() << 0;
         QTest::newRow("service message")
             << CannedAnswer::json(
                    R"({"success":false,"error":{"message":"Resolver suspended","code":7}})")
             << "dnsConfigureError"
-            << "Resolver suspended";
+            << "Resolver suspended" << 0;
         QTest::newRow("404 with service message")
             << CannedAnswer::json(R"({"success":false,"error":{"message":"Gone","code":7}})", 404)
             << "dnsConfigureError"
-            << "Gone";
+            << "Gone" << 0;
         QTest::newRow("success as the string true")
             << CannedAnswer::json(R"({"success":"true","body":{"resolver":{}}})")
-            << "dnsConfigureError" << fallback;
+            << "dnsConfigureError" << fallback << 0;
         QTest::newRow("error without code")
             << CannedAnswer::json(R"({"success":false,"error":{"message":"Resolver suspended"}})")
-            << "dnsConfigureError" << fallback;
+            << "dnsConfigureError" << fallback << 0;
         QTest::newRow("malformed JSON")
-            << CannedAnswer::json(R"({"success":tru)") << "dnsConfigureError" << apiError;
-        QTest::newRow("empty body") << CannedAnswer::json("") << "dnsConfigureError" << apiError;
+            << CannedAnswer::json(R"({"success":tru)") << "dnsConfigureError" << apiError << 0;
+        QTest::newRow("empty body")
+            << CannedAnswer::json("") << "dnsConfigureError" << apiError << 0;
         QTest::newRow("404, empty body")
-            << CannedAnswer::json("", 404) << "dnsConfigureError" << apiError;
-        QTest::newRow("array") << CannedAnswer::json("[1,2]") << "dnsConfigureError" << apiError;
+            << CannedAnswer::json("", 404) << "dnsConfigureError" << apiError << 0;
+        QTest::newRow("array") << CannedAnswer::json("[1,2]") << "dnsConfigureError" << apiError
+                               << 0;
         QTest::newRow("no body") << CannedAnswer::json(R"({"success":true})") << "dnsConfigureError"
-                                 << apiError;
+                                 << apiError << 0;
         QTest::newRow("body no object") << CannedAnswer::json(R"({"success":true,"body":"x"})")
-                                        << "dnsConfigureError" << apiError;
+                                        << "dnsConfigureError" << apiError << 0;
         // An error without a text of its own shows the general text, not an empty panel.
         QTest::newRow("message null")
             << CannedAnswer::json(R"({"success":false,"error":{"message":null,"code":7}})")
-            << "dnsConfigureError" << general;
+            << "dnsConfigureError" << general << 0;
         QTest::newRow("message an array")
             << CannedAnswer::json(R"({"success":false,"error":{"message":["a"],"code":7}})")
-            << "dnsConfigureError" << general;
+            << "dnsConfigureError" << general << 0;
         QTest::newRow("message a number")
             << CannedAnswer::json(R"({"success":false,"error":{"message":12,"code":7}})")
-            << "dnsConfigureError" << general;
+            << "dnsConfigureError" << general << 0;
         QTest::newRow("message empty")
             << CannedAnswer::json(R"({"success":false,"error":{"message":"","code":7}})", 404)
-            << "dnsConfigureError" << general;
+            << "dnsConfigureError" << general << 0;
         QTest::newRow("message blank")
             << CannedAnswer::json(
                    "{\"success\":false,\"error\":{\"message\":\" \\n \",\"code\":7}}")
-            << "dnsConfigureError" << general;
+            << "dnsConfigureError" << general << 0;
         QTest::newRow("no resolver")
             << CannedAnswer::json(R"({"success":true,"body":{"type":"pro"}})")
-            << "dnsConfigureError" << apiError;
+            << "dnsConfigureError" << apiError << 0;
         QTest::newRow("HTTP 500") << CannedAnswer::json(validProfile(), 500) << "dnsConfigureError"
-                                  << general;
+                                  << general << 0;
         QTest::newRow("connection closed")
-            << CannedAnswer::close() << "dnsConfigureError" << general;
+            << CannedAnswer::close() << "dnsConfigureError" << general << 0;
         QTest::newRow("no answer until the time-out")
-            << CannedAnswer::never() << "dnsConfigureError" << general;
+            << CannedAnswer::never() << "dnsConfigureError" << general << 1500;
     }
     void configureFails()
     {
         QFETCH(CannedAnswer, answer);
         QFETCH(QString, signal);
         QFETCH(QString, text);
-        // The time-out case waits for the transfer time-out; a short one keeps the test quick.
-        useService(*service, 1500);
+        QFETCH(int, timeoutScaleMs);
+        useService(*service, timeoutScaleMs);
         service->setAnswer(QStringLiteral("/utility"), answer);
 
         DnsManager manager;
@@ -670,10 +677,11 @@ private slots:
 
     // The PIN check never fails the restore: it ends in a stop without PIN.
     // The configuration's profile request and the IP verification wait 30 seconds, the PIN
-    // check before a restore 10: read off the requests in flight, scaled down alike.
+    // check before a restore 10: read off the requests in flight, scaled alike (up, so that
+    // none of them ends while a busy test looks for it).
     void transferTimeoutsOfTheRequests()
     {
-        useService(*service, 3000);
+        useService(*service, 300000);
         DnsManager manager;
         Answers answers(manager);
         QVERIFY(configure(manager, answers));
@@ -687,13 +695,13 @@ private slots:
 
         service->setAnswer(QStringLiteral("/utility"), CannedAnswer::held(pinProfile()));
         manager.restore(QStringLiteral("abc"), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 1000, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 100000, 30000);
         service->release(QStringLiteral("/utility"));
         EXPECT_ANSWER(answers, "pinRequired", QString());
 
         service->setAnswer(QStringLiteral("/utility"), CannedAnswer::held(validProfile()));
         manager.configureDns(QStringLiteral("abc"), QStringLiteral("my-pc"));
-        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 3000, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/utility")), 300000, 30000);
         service->release(QStringLiteral("/utility"));
         EXPECT_ANSWER(answers, "dnsConfigured", QString());
 
@@ -701,7 +709,7 @@ private slots:
         EXPECT_ANSWER(answers, "dnsRestored", QString());
         service->setAnswer(QStringLiteral("/ip"), CannedAnswer::held("203.0.113.9"));
         manager.isConfigured();
-        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/ip")), 3000, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(timeoutInFlight(QStringLiteral("/ip")), 300000, 30000);
         service->release(QStringLiteral("/ip"));
         EXPECT_ANSWER(answers, "isConfiguredResult", QString::number(kConfiguredByUser));
     }
@@ -743,23 +751,45 @@ private slots:
             QVERIFY(configure(manager, answers));
         useAsService(slow, 3000);
 
-        // Some twenty times the lateness seen with 40 runs at once on 8 cores, yet below the
-        // 2 s between the PIN check's deadline and the others'.
+        // The deadline is judged by timers of this thread, which run in the order of their ends
+        // however late the thread gets to them: one started before the request and ending just
+        // before its deadline finds no time-out yet; one started once the server has the
+        // request (so after the request's deadline was set) and ending a margin after the
+        // deadline finds it. The margin stays below the 2 s between the PIN check's deadline
+        // and the others'.
         constexpr int kMarginMs = 1500;
         LogCapture log;
+        const QString timedOut = QStringLiteral("no complete answer within %1 ms").arg(deadlineMs);
+        std::optional<bool> timedOutBefore;
+        std::optional<bool> timedOutAfter;
+        const auto judgeAt = [&log, &timedOut](QTimer& timer, int ms, std::optional<bool>& seen) {
+            timer.setTimerType(Qt::PreciseTimer);
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &timer,
+                             [&] { seen = log.contains(QtWarningMsg, timedOut); });
+            timer.start(ms);
+        };
+        QTimer before;
+        QTimer after;
+        slow.onRequest = [&] {
+            if (!after.isActive() && !timedOutAfter)
+                judgeAt(after, deadlineMs + kMarginMs, timedOutAfter);
+        };
         QElapsedTimer clock;
         clock.start();
+        judgeAt(before, deadlineMs - 1, timedOutBefore);
         sendRequest(manager, request);
         Answers::Answer a;
-        QVERIFY2(answers.next(a, deadlineMs + kMarginMs), "no answer within the deadline");
+        QVERIFY2(answers.next(a), "no answer");
         QCOMPARE(a.signal, signal);
         if (!text.isNull())
             QCOMPARE(a.text, text);
-        QVERIFY2(clock.elapsed() >= deadlineMs && clock.elapsed() <= deadlineMs + kMarginMs,
-                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= deadlineMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(timedOutBefore && timedOutAfter, 60000);
+        QVERIFY2(!*timedOutBefore, "timed out before the deadline");
+        QVERIFY2(*timedOutAfter, "not timed out within the margin after the deadline");
+        QCOMPARE(slow.requests(), 1);
         QVERIFY(slow.bytesSent() > 0); // the answer was under way all the time
-        QVERIFY(log.contains(QtWarningMsg,
-                             QStringLiteral("no complete answer within %1 ms").arg(deadlineMs)));
     }
 
     // An answer larger than any profile is refused unread (the API error; for the PIN check a
@@ -860,23 +890,26 @@ private slots:
         QTest::addColumn<CannedAnswer>("answer");
         QTest::addColumn<bool>("daemonWantsPin");
         QTest::addColumn<QString>("signal");
+        QTest::addColumn<int>("timeoutScaleMs"); // as in configureFails
         QTest::newRow("profile without PIN")
-            << CannedAnswer::json(validProfile()) << false << "dnsRestored";
+            << CannedAnswer::json(validProfile()) << false << "dnsRestored" << 0;
         QTest::newRow("success false")
-            << CannedAnswer::json(invalidIdAnswer()) << false << "dnsRestored";
-        QTest::newRow("404") << CannedAnswer::json(pinProfile(), 404) << false << "dnsRestored";
-        QTest::newRow("malformed") << CannedAnswer::json("{") << false << "dnsRestored";
-        QTest::newRow("connection closed") << CannedAnswer::close() << false << "dnsRestored";
-        QTest::newRow("time-out") << CannedAnswer::never() << false << "dnsRestored";
+            << CannedAnswer::json(invalidIdAnswer()) << false << "dnsRestored" << 0;
+        QTest::newRow("404") << CannedAnswer::json(pinProfile(), 404) << false << "dnsRestored"
+                             << 0;
+        QTest::newRow("malformed") << CannedAnswer::json("{") << false << "dnsRestored" << 0;
+        QTest::newRow("connection closed") << CannedAnswer::close() << false << "dnsRestored" << 0;
+        QTest::newRow("time-out") << CannedAnswer::never() << false << "dnsRestored" << 1500;
         QTest::newRow("HTTP 500, daemon wants a PIN")
-            << CannedAnswer::json("", 500) << true << "pinRequired";
+            << CannedAnswer::json("", 500) << true << "pinRequired" << 0;
     }
     void pinCheckFailuresStopWithoutPin()
     {
         QFETCH(CannedAnswer, answer);
         QFETCH(bool, daemonWantsPin);
         QFETCH(QString, signal);
-        useService(*service, 1500);
+        QFETCH(int, timeoutScaleMs);
+        useService(*service, timeoutScaleMs);
         DnsManager manager;
         Answers answers(manager);
         QVERIFY(configure(manager, answers));
