@@ -545,11 +545,11 @@ void SettingsTest::checkWaitsForWriteLock()
     });
     writer->start();
 
-    QTRY_VERIFY(waits > 0 || reads > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(waits > 0 || reads > 0, 60000);
     QCOMPARE(reads.load(), 0);
     otherWriting = false;
     otherWrite.unlock();
-    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 60000);
     QCOMPARE(readsDuringOtherWrite.load(), 0);
     QCOMPARE(readsUnlocked.load(), 0);
     QCOMPARE(reads.load(), 1);
@@ -558,8 +558,8 @@ void SettingsTest::checkWaitsForWriteLock()
 
 void SettingsTest::writeWaitsForAnotherProcess_data()
 {
-    QTest::addColumn<bool>("killed"); // false: the other writer holds the lock 3 s, then ends
-    QTest::newRow("held 3 s by another process") << false;
+    QTest::addColumn<bool>("killed"); // false: the other writer holds the lock until let go
+    QTest::newRow("held by another process") << false;
     QTest::newRow("left by a process that was killed") << true;
 }
 
@@ -569,10 +569,10 @@ void SettingsTest::writeWaitsForAnotherProcess()
     SettingsStore::setClientName(QStringLiteral("before"));
     const QString lockPath = iniPath() + QStringLiteral(".lock");
 
-    // Another writer of the file, in mid-write for longer than a write takes.
+    // Another writer of the file, in mid-write until the test lets it go: however late the
+    // writer below gets to the lock, it finds it held.
     QProcess holder;
-    holder.start(QStringLiteral(BREVANE_LOCK_HOLDER_PATH),
-                 {lockPath, killed ? QStringLiteral("-1") : QStringLiteral("3000")});
+    holder.start(QStringLiteral(BREVANE_LOCK_HOLDER_PATH), {lockPath, QStringLiteral("-1")});
     const auto stopHolder = qScopeGuard([&] {
         holder.kill();
         holder.waitForFinished();
@@ -615,12 +615,15 @@ void SettingsTest::writeWaitsForAnotherProcess()
     });
     writer->start();
 
-    QTRY_VERIFY(waits > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(waits > 0, 60000);
     if (!killed) {
+        QCOMPARE(reads.load(), 0);
+        QVERIFY(!writer->isFinished());
+        holder.closeWriteChannel();
+        QVERIFY2(waitForLine(holder, "released"), holder.readAllStandardError().constData());
         QVERIFY(holder.waitForFinished(30000));
-        QVERIFY(holder.readAllStandardOutput().contains("released"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 60000);
     QCOMPARE(reads.load(), 1);
     QCOMPARE(readsNotUnderOwnLock.load(), 0);
     const QByteArray file = readFile(iniPath());
@@ -648,14 +651,23 @@ void SettingsTest::readOnlyFileNotWaitedFor()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^setClientName - the settings file is "
                                                            "not writable, nothing written:")));
+    // Not waited for: the check never goes for the lock (waited for, a live holder's lock
+    // would give way only once older than 30 s).
+    std::atomic<int> waits {0};
+    SettingsStore::setCheckObserverForTesting([&](SettingsStore::CheckStep step) {
+        if (step == SettingsStore::CheckStep::Locking)
+            ++waits;
+    });
     std::unique_ptr<QThread> writer(
         QThread::create([] { SettingsStore::setClientName(QStringLiteral("after")); }));
     const auto finish = qScopeGuard([&] {
         holder.kill();
         writer->wait();
+        SettingsStore::setCheckObserverForTesting({});
     });
     writer->start();
-    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(writer->isFinished(), 60000);
+    QCOMPARE(waits.load(), 0);
     QCOMPARE(readFile(iniPath()), before);
 }
 

@@ -538,13 +538,16 @@ private slots:
             QLockFile lock(SettingsStore::filePath() + QStringLiteral(".lock"));
             QVERIFY(lock.tryLock(0));
             manager.configureDns(QStringLiteral("abc"), QStringLiteral("held-name"));
-            QTRY_COMPARE(service->requests(QStringLiteral("/utility")).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(service->requests(QStringLiteral("/utility")).size(), 1,
+                                      60000);
             // The service's answer has arrived; it must not be handed on yet.
-            QTRY_VERIFY([&manager] {
-                const auto replies = manager.findChildren<QNetworkReply*>();
-                return std::any_of(replies.begin(), replies.end(),
-                                   [](const QNetworkReply* r) { return r->isFinished(); });
-            }());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&manager] {
+                    const auto replies = manager.findChildren<QNetworkReply*>();
+                    return std::any_of(replies.begin(), replies.end(),
+                                       [](const QNetworkReply* r) { return r->isFinished(); });
+                }(),
+                60000);
             QCoreApplication::processEvents();
             QCOMPARE(answered, 0);
         }

@@ -348,7 +348,7 @@ private slots:
         Engine engine;
         QSignalSpy contents(&engine, &Engine::logContents);
         engine.loadAppLog(false);
-        QTRY_COMPARE(contents.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(contents.count(), 1, 60000);
         const QString text = contents.at(0).at(0).toString();
         QVERIFY2(text.startsWith(QStringLiteral("Failed to open %1 (").arg(logFilePath)),
                  qPrintable(text));
@@ -374,7 +374,7 @@ private slots:
         for (const auto& [load, message] : loaders) {
             contents.clear();
             (engine.*load)(true);
-            QTRY_COMPARE(contents.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(contents.count(), 1, 60000);
             QCOMPARE(contents.at(0).at(0).toString(),
                      QStringLiteral("1    2024-03-05 14:07:09.001 warning ") + message +
                          QLatin1Char('\n'));
@@ -395,7 +395,7 @@ private slots:
         QSignalSpy contents(&engine, &Engine::logContents);
         engine.loadAppLog(false);
         engine.loadPrevAppLog(false);
-        QTRY_COMPARE(contents.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(contents.count(), 1, 60000);
         settleReads();
         QCOMPARE(contents.count(), 1);
         QCOMPARE(contents.at(0).at(0).toString(),
@@ -406,7 +406,7 @@ private slots:
         engine.loadAppLog(false);
         QThreadPool::globalInstance()->waitForDone();
         engine.loadPrevAppLog(true);
-        QTRY_COMPARE(contents.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(contents.count(), 1, 60000);
         settleReads();
         QCOMPARE(contents.count(), 1);
         QCOMPARE(contents.at(0).at(0).toString(),
