@@ -10,9 +10,9 @@
 # its defaults, so build-demo/brevane_utility started by hand uses them too.
 #
 # One demo at a time: while one runs from this tree, a second start says so, with the service's
-# address and how to stop the demo, and ends with exit code 3 without building or starting
-# anything. A killed script (SIGKILL) leaves its utility, and a service that outlives it,
-# holding the lock; a second start then names them.
+# address, the processes that hold the demo's lock and how to stop them, and ends with exit code
+# 3 without building or starting anything. A killed script leaves its utility, and a service
+# that outlives it, holding the lock; a second start then names them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 demo="$top/build-demo"
@@ -22,70 +22,163 @@ home="$demo/home"
 state="$demo/demo.running"
 jobs="${BREVANE_BUILD_JOBS:-$(nproc)}"
 
-# Whether the process runs. A zombie does not: it has ended and holds no lock, only its parent
-# has not been told (an orphan's never is where the machine's first process reaps none).
-alive() {
-    local stat
-    [ -n "$1" ] && stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ]
+# The processes that hold the lock of $demo/demo.lock, one a line: pid, what its executable says
+# it is (utility, service or other) and its command line, printable and cut short. The lock
+# belongs to the open file description that the demo's script opened, and every process that
+# inherited it holds it (the service, the utility, xvfb-run and Xvfb, build steps); /proc/locks
+# names only the process that took it, which may have ended and its pid gone to another.
+# Processes of other users cannot be read and are not this user's demo; zombies hold nothing.
+lock_holders() {
+    python3 - "$demo/demo.lock" "$$" <<'EOF'
+import os, sys, unicodedata
+
+lock = os.stat(sys.argv[1])
+# This script and the command substitution that runs this scan share no held lock, but they
+# may have inherited one: they are not the running demo.
+skip = {sys.argv[2], str(os.getpid()), str(os.getppid())}
+names = {"brevane_utility": "utility", "brevane_standin_service": "service"}
+
+
+def holds(base):
+    for fd in os.listdir(base + "/fd"):
+        try:
+            target = os.stat(f"{base}/fd/{fd}")
+            if (target.st_dev, target.st_ino) != (lock.st_dev, lock.st_ino):
+                continue
+            with open(f"{base}/fdinfo/{fd}") as info:
+                # Only a granted flock of this very file description is listed here.
+                if any(line.split()[2:3] == ["FLOCK"] for line in info if line.startswith("lock:")):
+                    return True
+        except OSError:
+            pass
+    return False
+
+
+# Shown, not run: no control or formatting character gets through, and it stays one short line.
+def printable(text, limit=100):
+    text = "".join(c for c in text if c == " " or unicodedata.category(c)[0] not in "CZ")
+    return text if len(text) <= limit else text[: limit - 3] + "..."
+
+
+for pid in sorted(filter(str.isdigit, os.listdir("/proc")), key=int):
+    base = "/proc/" + pid
+    try:
+        if pid in skip or not holds(base):
+            continue
+        with open(base + "/cmdline", "rb") as f:
+            argv = f.read().decode(errors="replace").rstrip("\0").split("\0")
+        try:
+            exe = os.readlink(base + "/exe").removesuffix(" (deleted)")
+        except OSError:
+            exe = ""
+    except OSError:
+        continue
+    kind = names.get(os.path.basename(exe)) or names.get(os.path.basename(argv[0]), "other")
+    command = printable(" ".join(argv)) or printable(f"[{exe or '?'}]")
+    sys.stdout.buffer.write(f"{pid}\t{kind}\t{command}\n".encode(errors="replace"))
+EOF
 }
 
-# What the running demo noted in $state, for the person who started a second one.
+# What runs from the demo, for the person who started a second one: the processes that hold its
+# lock ($1, as lock_holders lists them), each in the role $state notes for its pid or, where that
+# names none, that its executable tells. A pid noted there that does not hold the lock has ended
+# and may be another process's by now: it is never named.
 report_running_demo() {
     local script="" port="" service="" utility="" display="" xvfb="" key value
     if [ -r "$state" ]; then
+        # Process ids and the port count only as numbers; of the display, which is shown, only
+        # what a display name is made of.
         while IFS='=' read -r key value; do
+            case $key in
+            script | service | utility) [[ $value =~ ^[1-9][0-9]{0,9}$ ]] || continue ;;
+            port) [[ $value =~ ^[1-9][0-9]{0,4}$ ]] || continue ;;
+            display) value=${value//[^[:alnum:].:_\/-]/} ;;
+            esac
             case $key in
             script) script=$value ;;
             port) port=$value ;;
             service) service=$value ;;
             utility) utility=$value ;;
-            display) display=$value ;;
+            display) display=${value:0:40} ;;
             xvfb) xvfb=$value ;;
             esac
         done <"$state"
     fi
     local untouched="Nothing was built, started or changed."
-    # The script ends the service as it ends. Killed (SIGKILL), it leaves the utility running,
-    # the service too should that outlive it, and a build step may outlive it as well: each
-    # holds the lock.
-    if ! alive "$script"; then
-        if alive "$utility" && alive "$service"; then
-            echo "The utility (pid $utility) and the stand-in service (pid $service) of a demo whose"
-            echo "script was ended still run from $demo."
-            echo "$untouched End them with: kill $utility $service"
-        elif alive "$utility"; then
-            echo "The utility (pid $utility) of a demo whose script was ended still runs from $demo."
-            echo "$untouched End it with: kill $utility"
-        elif alive "$service"; then
-            echo "The stand-in service (pid $service) of a demo whose script was ended still runs"
-            echo "from $demo and holds $demo/demo.lock."
-            echo "$untouched End it with: kill $service"
+    if [ -z "$1" ]; then
+        echo "Some process still holds $demo/demo.lock, but none that this user can see."
+        echo "$untouched Start again once it has ended."
+        return 0
+    fi
+    # The noted roles first, then those that the executables tell; any further holder is named
+    # by its command line.
+    local pid kind command lines=() by_kind=() s_pid="" v_pid="" u_pid="" others=() all=()
+    mapfile -t lines <<<"$1"
+    for command in "${lines[@]}"; do
+        IFS=$'\t' read -r pid kind _ <<<"$command"
+        case $pid in
+        "$script") s_pid=$pid ;;
+        "$utility") u_pid=$pid ;;
+        "$service") v_pid=$pid ;;
+        *) by_kind+=("$command") ;;
+        esac
+    done
+    for command in "${by_kind[@]}"; do
+        IFS=$'\t' read -r pid kind command <<<"$command"
+        if [ "$kind" = utility ] && [ -z "$u_pid" ]; then
+            u_pid=$pid
+        elif [ "$kind" = service ] && [ -z "$v_pid" ]; then
+            v_pid=$pid
         else
-            echo "A process of a demo whose script was ended still holds $demo/demo.lock."
-            echo "$untouched Start again once it has ended."
+            others+=("  Another process, pid $pid: $command")
+            all+=("$pid")
+        fi
+    done
+    if [ -z "$s_pid" ]; then
+        # The script ends the service as it ends. Killed, it leaves the utility running, the
+        # service too should that outlive it, and a build step may outlive it as well.
+        all=(${u_pid:+"$u_pid"} ${v_pid:+"$v_pid"} ${all[@]+"${all[@]}"})
+        if [ ${#all[@]} -eq 1 ]; then
+            echo "A process left by a demo whose script was ended still holds $demo/demo.lock:"
+        else
+            echo "Processes left by a demo whose script was ended still hold $demo/demo.lock:"
+        fi
+        [ -z "$u_pid" ] || echo "  Utility: pid $u_pid"
+        [ -z "$v_pid" ] || echo "  Stand-in service: pid $v_pid"
+        [ ${#others[@]} -eq 0 ] || printf '%s\n' "${others[@]}"
+        if [ ${#all[@]} -eq 1 ]; then
+            echo "$untouched End it with: kill ${all[*]}"
+        else
+            echo "$untouched End them with: kill ${all[*]}"
         fi
         return 0
     fi
     if [ -z "$port" ]; then
-        echo "A demo is being built and started from $demo (script pid $script)."
+        echo "A demo is being built and started from $demo (script pid $s_pid)."
+        [ -z "$v_pid" ] || echo "  Stand-in service: pid $v_pid"
+        [ -z "$u_pid" ] || echo "  Utility: pid $u_pid"
+        [ ${#others[@]} -eq 0 ] || printf '%s\n' "${others[@]}"
         echo "$untouched Wait for it, or press Ctrl+C in the terminal it was started from."
         return 0
     fi
-    echo "A demo is already running from $demo. $untouched"
-    echo "  Stand-in service: https://127.0.0.1:$port (pid $service), its requests logged to"
+    echo "A demo is already running from $demo (script pid $s_pid). $untouched"
+    echo "  Stand-in service: https://127.0.0.1:$port${v_pid:+ (pid $v_pid)}, its requests logged to"
     echo "    $demo/standin-service.log"
-    if alive "$utility"; then
-        if [ -n "$xvfb" ]; then
-            echo "  Utility: pid $utility, its window on Xvfb's display $display (shown on no screen)"
+    if [ -n "$u_pid" ]; then
+        if [ -z "$display" ]; then
+            echo "  Utility: pid $u_pid"
+        elif [ -n "$xvfb" ]; then
+            echo "  Utility: pid $u_pid, its window on Xvfb's display $display (shown on no screen)"
         else
-            echo "  Utility: pid $utility, its window on display $display"
+            echo "  Utility: pid $u_pid, its window on display $display"
         fi
+    fi
+    [ ${#others[@]} -eq 0 ] || printf '%s\n' "${others[@]}"
+    if [ -n "$u_pid" ]; then
         echo "To stop it, quit the utility or press Ctrl+C in the terminal it was started from"
-        echo "(or: kill $utility)."
+        echo "(or: kill $u_pid)."
     else
-        echo "To stop it, press Ctrl+C in the terminal it was started from (or: kill $script)."
+        echo "To stop it, press Ctrl+C in the terminal it was started from (or: kill $s_pid)."
     fi
     return 0
 }
@@ -96,8 +189,12 @@ report_running_demo() {
 mkdir -p "$demo"
 exec 9>>"$demo/demo.lock"
 if ! flock -n 9; then
-    report_running_demo >&2
-    exit 3
+    holders=$(lock_holders) || holders=""
+    # Found none: the last holder may have ended since, and then this start goes ahead.
+    if [ -n "$holders" ] || ! flock -n 9; then
+        report_running_demo "$holders" >&2
+        exit 3
+    fi
 fi
 echo "script=$$" >"$state"
 trap 'rm -f "$state"' EXIT
