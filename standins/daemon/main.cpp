@@ -13,7 +13,8 @@
 // running without administrator rights).
 // Steering (the stand-in machine's knobs; on Windows the environment variables
 // BREVANE_DAEMON_PIN, BREVANE_DAEMON_START_EXIT, BREVANE_DAEMON_STOP_EXIT, BREVANE_DAEMON_HANG):
-//   daemon.pin, daemon.start.exit, daemon.stop.exit, daemon.hang (seconds to sleep first).
+//   daemon.pin, daemon.start.exit, daemon.stop.exit, daemon.hang (seconds to sleep first, or
+//   "held": wait until the knob says otherwise, which only the stand-in machine's knobs can).
 // It changes no DNS setting of the machine.
 #include <chrono>
 #include <cstdio>
@@ -138,6 +139,11 @@ private:
 void hangIfAsked()
 {
     std::string hang = knobValue("daemon.hang");
+    // Held, the daemon goes on only when the test lets it: no pause of the test can outlast it.
+    while (hang == "held") {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        hang = knobValue("daemon.hang");
+    }
     if (!hang.empty())
         std::this_thread::sleep_for(
             std::chrono::milliseconds(long(std::atof(hang.c_str()) * 1000)));

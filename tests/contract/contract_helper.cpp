@@ -1,5 +1,7 @@
 // The contract suite's helper program (see Fixture::helperProgram):
-//   exit N | sleep MS | argv FILE ARG... | hold-event NAME READYFILE
+//   exit N | wait-for FILE | argv FILE ARG... | hold-event NAME READYFILE
+// The modes that wait do so for the suite alone, however long that takes, but end with the
+// process that started them: a failed case leaves nothing running.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <tlhelp32.h>
 #else
 #include "platform/platform.h"
 #include "standin/control.h"
@@ -52,6 +56,64 @@ bool exists(const Arg& path)
 }
 #endif
 
+// The process that started this one, watched while a mode waits for the suite.
+class Parent
+{
+public:
+#ifdef _WIN32
+    Parent()
+    {
+        HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        if (snapshot == INVALID_HANDLE_VALUE)
+            return;
+        PROCESSENTRY32W entry {};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32FirstW(snapshot, &entry); more;
+             more = Process32NextW(snapshot, &entry)) {
+            if (entry.th32ProcessID == GetCurrentProcessId()) {
+                process_ = OpenProcess(SYNCHRONIZE, FALSE, entry.th32ParentProcessID);
+                break;
+            }
+        }
+        CloseHandle(snapshot);
+    }
+    ~Parent()
+    {
+        if (process_)
+            CloseHandle(process_);
+    }
+    // A parent that could not be opened has ended already.
+    bool ended() const
+    {
+        return !process_ || WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+    }
+
+private:
+    HANDLE process_ = nullptr;
+#else
+    // An orphan is adopted by another process.
+    bool ended() const
+    {
+        return getppid() != process_;
+    }
+
+private:
+    pid_t process_ = getppid();
+#endif
+};
+
+// Polls the condition until it holds or the parent has ended; true when it held.
+template<typename F> bool awaitSuite(F condition)
+{
+    const Parent parent;
+    while (!condition()) {
+        if (parent.ended())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 int exitWith(int code)
 {
 #ifndef _WIN32
@@ -84,20 +146,15 @@ int holdEvent(const Arg& name, const Arg& ready)
     std::fclose(f);
     // Held until the suite removes the ready file; the process ends without closing the event,
     // so the system must release it.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (exists(ready) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return 0;
+    return awaitSuite([&] { return !exists(ready); }) ? 0 : 5;
 }
 
 int run(const std::vector<Arg>& args)
 {
     if (args.size() >= 2 && utf8(args[0]) == "exit")
         return exitWith(std::atoi(utf8(args[1]).c_str()));
-    if (args.size() >= 2 && utf8(args[0]) == "sleep") {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(utf8(args[1]).c_str())));
-        return 0;
-    }
+    if (args.size() >= 2 && utf8(args[0]) == "wait-for")
+        return awaitSuite([&] { return exists(args[1]); }) ? 0 : 5;
     if (args.size() >= 2 && utf8(args[0]) == "argv") {
 #ifdef _WIN32
         FILE* f = openFile(args[1], L"wb");
@@ -116,7 +173,7 @@ int run(const std::vector<Arg>& args)
     if (args.size() >= 3 && utf8(args[0]) == "hold-event")
         return holdEvent(args[1], args[2]);
     std::fprintf(stderr,
-                 "usage: contract_helper exit N | sleep MS | argv FILE ARG... | "
+                 "usage: contract_helper exit N | wait-for FILE | argv FILE ARG... | "
                  "hold-event NAME READYFILE\n");
     return 2;
 }

@@ -143,18 +143,21 @@ TEST_F(Network, SystemFolderHoldsTheNetworkTools)
             << utf8(tool);
 }
 
-// A program started without a window: a wait shorter than its run times out and leaves it
-// running; the next wait sees it end.
+// A program started without a window: a short wait times out and leaves it running; once the
+// case lets it end, the next wait sees it end. It runs until then, so no pause of the case can
+// end it before the short wait.
 TEST(Processes, CreateProcessWaitTimesOutThenEnds)
 {
-    const std::wstring cmd = quoteArg(fixture().helperProgram()) + L" sleep 1500";
+    HelperRelease helper;
+    const std::wstring cmd = quoteArg(fixture().helperProgram()) + L" " + helper.parameters();
     platform::Handle process = platform::kNullHandle;
     ASSERT_EQ(os().processes->createProcess(fixture().helperProgram(), cmd, process), 0u);
     EXPECT_EQ(os().processes->wait(process, 10), WaitResult::Timeout);
     uint32_t code = 0;
     EXPECT_EQ(os().processes->exitCode(process, code), 0u);
     EXPECT_EQ(code, 259u); // STILL_ACTIVE
-    EXPECT_EQ(os().processes->wait(process, 20000), WaitResult::Signalled);
+    helper.release();
+    EXPECT_EQ(os().processes->wait(process, 60000), WaitResult::Signalled);
     EXPECT_EQ(os().processes->exitCode(process, code), 0u);
     EXPECT_EQ(code, 0u);
     os().processes->closeHandle(process);

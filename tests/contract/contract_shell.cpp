@@ -17,15 +17,20 @@ TEST(Shell, LaunchWaitAndExitCode)
     EXPECT_EQ(runHelper(L"runas", L"exit 126"), 126u);
 }
 
+// The helper runs until the case lets it end, so the short wait times out however long the case
+// pauses before it.
 TEST(Shell, TimeOutLeavesTheProcessRunning)
 {
+    HelperRelease helper;
     Handle process = platform::kNullHandle;
-    ASSERT_EQ(os().shell->execute(L"open", fixture().helperProgram(), L"sleep 1500", process), 0u);
+    ASSERT_EQ(os().shell->execute(L"open", fixture().helperProgram(), helper.parameters(), process),
+              0u);
     ASSERT_TRUE(platform::isValid(process));
     EXPECT_EQ(os().processes->wait(process, 10), WaitResult::Timeout);
     uint32_t code = 0;
     EXPECT_EQ(os().processes->exitCode(process, code), 0u);
     EXPECT_EQ(code, kStillActive);
+    helper.release();
     EXPECT_EQ(os().processes->wait(process, 60000), WaitResult::Signalled);
     EXPECT_EQ(os().processes->exitCode(process, code), 0u);
     EXPECT_EQ(code, 0u);

@@ -33,10 +33,11 @@ public:
 
     // A program that understands (its first argument selects):
     //   exit N                      exits with N
-    //   sleep MS                    sleeps MS milliseconds, then exits 0
+    //   wait-for FILE               exits 0 once FILE exists
     //   argv FILE ARG...            writes its arguments after FILE, one per line (UTF-8), to FILE
-    //   hold-event NAME READYFILE   creates the named event, writes READYFILE, then waits until
-    //                               READYFILE is removed (or 30 s pass)
+    //   hold-event NAME READYFILE   creates the named event, writes READYFILE, then exits 0 once
+    //                               READYFILE is removed
+    // A waiting helper whose starter has ended exits 5 at once.
     virtual std::wstring helperProgram() = 0;
 
     // Installs (or replaces) a service with that name and full command line, running or stopped.

@@ -456,11 +456,17 @@ TEST_F(Machine, DaemonKnobsForceExitCodesAndHangs)
     EXPECT_EQ(run(L"runas", BREVANE_TARVO_CARRIED, L"uninstall"), 7u);
     sc::clearKnob("daemon.start.exit");
 
-    setKnob("daemon.hang", "1");
+    // Held until the case lets it go, the daemon has done nothing however late the case looks.
+    setKnob("daemon.hang", "held");
+    struct Release
+    {
+        ~Release() { sc::clearKnob("daemon.hang"); } // also when the case stops half-way
+    } release;
     Handle p = platform::kNullHandle;
     ASSERT_EQ(os().shell->execute(L"runas", sc::fromUtf8(BREVANE_TARVO_CARRIED), start, p), 0u);
     EXPECT_EQ(os().processes->wait(p, 20), WaitResult::Timeout);
     EXPECT_FALSE(sc::findService(L"tarvo"));
+    sc::clearKnob("daemon.hang");
     ASSERT_EQ(os().processes->wait(p, 60000), WaitResult::Signalled);
     uint32_t code = 1;
     EXPECT_EQ(os().processes->exitCode(p, code), 0u);

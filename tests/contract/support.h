@@ -131,6 +131,24 @@ inline std::wstring joinQuoted(const std::vector<std::wstring>& args)
     return out;
 }
 
+// The file that lets a helper in "wait-for" mode end: made by release(), or at the latest when
+// the case ends, so that a case that failed half-way leaves no helper waiting.
+class HelperRelease
+{
+public:
+    HelperRelease() : path_(inScratch(uniqueName(L"release"))) { }
+    ~HelperRelease() { release(); }
+    HelperRelease(const HelperRelease&) = delete;
+    HelperRelease& operator=(const HelperRelease&) = delete;
+
+    // The helper's parameters.
+    std::wstring parameters() const { return L"wait-for " + quoteArg(path_); }
+    void release() { std::ofstream(fsPath(path_), std::ios::binary | std::ios::app); }
+
+private:
+    std::wstring path_;
+};
+
 // Runs the helper through the shell and waits for it; the exit code, or ~0u when it did not end.
 inline uint32_t runHelper(const std::wstring& verb, const std::wstring& parameters,
                           uint32_t waitMs = 30000)

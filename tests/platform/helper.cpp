@@ -1,10 +1,12 @@
 // A program the tests start as a real process, through the stand-in shell or QProcess.
 //   exit N               exits with N
-//   sleep MS             sleeps, then exits 0
+//   wait-for FILE        exits 0 once FILE exists
 //   argv FILE ARG...     writes its arguments after FILE to FILE as a JSON array
 //   elevated FILE        writes 1 when it runs elevated, else 0
 //   guard FILE           takes the single-instance guard, writes the answer ("true": refused) to
-//                        FILE, and holds the guard until FILE is removed (at most 30 s)
+//                        FILE, and holds the guard until FILE is removed
+// The modes that wait do so for the test alone, however long that takes, but end with the
+// process that started them (exit 102 then): a failed test leaves nothing running.
 #include "singleappinstance.h"
 
 #include <standin/control.h>
@@ -19,6 +21,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 bool writeFile(const QString& path, const QByteArray& content)
@@ -26,6 +30,19 @@ bool writeFile(const QString& path, const QByteArray& content)
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
         file.commit();
+}
+
+// Polls the condition until it holds, or until the starting process has ended (an orphan is
+// adopted by another process); true when it held.
+template<typename F> bool awaitTest(F condition)
+{
+    const pid_t parent = getppid();
+    while (!condition()) {
+        if (getppid() != parent)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 } // namespace
@@ -42,10 +59,8 @@ int main(int argc, char** argv)
         platform::standin::reportExitCode(code);
         return int(code);
     }
-    if (mode == "sleep") {
-        QThread::msleep(std::strtoul(argv[2], nullptr, 10));
-        return 0;
-    }
+    if (mode == "wait-for")
+        return awaitTest([&] { return QFile::exists(target); }) ? 0 : 102;
     if (mode == "argv") {
         QJsonArray arguments;
         for (int i = 3; i < argc; ++i)
@@ -60,10 +75,9 @@ int main(int argc, char** argv)
         const bool refused = guard.createSingleton();
         if (!writeFile(target, refused ? "true" : "false"))
             return 101;
-        for (int i = 0; i < 3000 && QFile::exists(target); ++i)
-            QThread::msleep(10);
+        const bool released = awaitTest([&] { return !QFile::exists(target); });
         guard.close();
-        return 0;
+        return released ? 0 : 102;
     }
     return 100;
 }

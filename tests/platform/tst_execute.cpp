@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,11 +121,14 @@ void TestExecute::refusedElevation()
     QCOMPARE(readFile(marker), QByteArray("0"));
 }
 
+// The helper runs until the test lets it end, so the wait times out however long the test pauses
+// between the launch and the wait.
 void TestExecute::timeOut()
 {
+    const QString release = dir.filePath(QStringLiteral("release"));
+    const auto letItEnd = qScopeGuard([&release] { tarvo::testsupport::writeFile(release, {}); });
     LogCapture log;
-    QCOMPARE(tarvo::executeCommand(kHelper, {QStringLiteral("sleep"), QStringLiteral("3000")},
-                                   false, 50),
+    QCOMPARE(tarvo::executeCommand(kHelper, {QStringLiteral("wait-for"), release}, false, 50),
              1460);
     QCOMPARE(log.texts(QtWarningMsg),
              QStringList {QStringLiteral("executeCommand timed out waiting for process to exit")});

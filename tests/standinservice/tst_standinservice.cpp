@@ -22,18 +22,23 @@ namespace sb = platform::standin;
 
 namespace {
 
+// How long the test waits for what it needs from a process or the service: only a broken run
+// takes that long.
+constexpr int kWaitMs = 60000;
+
 bool openssl(const QStringList& arguments)
 {
     QProcess p;
     p.start(QStringLiteral(BREVANE_OPENSSL), arguments);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit &&
+        p.exitCode() == 0;
 }
 
 int daemon(const QStringList& arguments)
 {
     QProcess p;
     p.start(QStringLiteral(BREVANE_TARVO), arguments);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+    if (!p.waitForFinished(kWaitMs) || p.exitStatus() != QProcess::NormalExit)
         return -1;
     return p.exitCode();
 }
@@ -72,7 +77,7 @@ class StandinServiceProgramTest : public QObject
         QNetworkReply* reply = network.post(request, QByteArray());
         QSignalSpy finished(reply, &QNetworkReply::finished);
         Answer answer;
-        if (finished.wait(20000)) {
+        if (finished.wait(kWaitMs)) {
             answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             answer.json = QJsonDocument::fromJson(reply->readAll()).object();
         }
@@ -113,24 +118,27 @@ private slots:
                       {QStringLiteral("--port"), QStringLiteral("0"),
                        QStringLiteral("--certificate"), file("server.pem"), QStringLiteral("--key"),
                        file("server.key")});
-        QVERIFY(program.waitForStarted());
+        QVERIFY(program.waitForStarted(kWaitMs));
         QByteArray out;
         const QRegularExpression listening(
             QStringLiteral("^listening on https://127\\.0\\.0\\.1:(\\d+)$"),
             QRegularExpression::MultilineOption);
         QRegularExpressionMatch match;
         while (!(match = listening.match(QString::fromLatin1(out))).hasMatch()) {
-            QVERIFY2(program.waitForReadyRead(10000), out.constData());
+            QVERIFY2(program.waitForReadyRead(kWaitMs), out.constData());
             out += program.readAllStandardOutput();
         }
         port = quint16(match.captured(1).toUInt());
         QVERIFY(port != 0);
     }
 
+    // The service ends when it is asked to.
     void cleanupTestCase()
     {
+        if (program.state() == QProcess::NotRunning)
+            return; // it never started
         program.terminate();
-        program.waitForFinished(5000);
+        QVERIFY2(program.waitForFinished(kWaitMs), "the service did not end when asked to");
     }
 
     void resolvers_data()

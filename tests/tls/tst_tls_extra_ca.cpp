@@ -20,12 +20,15 @@ using tarvo::testsupport::StandinService;
 namespace {
 
 const QString kAuthorityDir = QStringLiteral(BREVANE_TEST_AUTHORITY_DIR);
+// How long the test waits for openssl or an answer: only a broken run takes that long.
+constexpr int kWaitMs = 60000;
 
 bool openssl(const QStringList& arguments)
 {
     QProcess p;
     p.start(QStringLiteral(BREVANE_OPENSSL), arguments);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit &&
+        p.exitCode() == 0;
 }
 
 } // namespace
@@ -104,7 +107,7 @@ private slots:
             request.setSslConfiguration(tarvo::serviceTlsConfiguration());
         QNetworkReply* reply = network.post(request, QByteArray());
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(kWaitMs));
         QCOMPARE(reply->error(), expected);
         QCOMPARE(service.requests().size(), expected == QNetworkReply::NoError ? 1 : 0);
         delete reply;
