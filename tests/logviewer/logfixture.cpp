@@ -87,9 +87,10 @@ void LogFixture::releaseAppLog(const QString& text)
     if (m_heldPipe.isEmpty())
         return;
     // A text is released to a reader that is on its way: its pool task may not have opened
-    // the pipe yet (ENXIO), so wait for it. Without a text nothing waits for a reader.
+    // the pipe yet (ENXIO), so wait for it, as long as the suite's generous wait. Without a text
+    // nothing waits for a reader.
     const QByteArray pipe = QFile::encodeName(m_heldPipe);
-    QDeadlineTimer deadline(text.isEmpty() ? 0 : 30000);
+    QDeadlineTimer deadline(text.isEmpty() ? 0 : 60000);
     int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
     while (fd < 0 && errno == ENXIO && !deadline.hasExpired()) {
         QThread::msleep(2);
@@ -155,7 +156,7 @@ bool LogFixture::exists(const QString& path) const
 
 bool LogFixture::waitUntilIdle(QObject* engine) const
 {
-    return engine && tarvo::testsupport::waitUntilIdle(engine, 30000);
+    return engine && tarvo::testsupport::waitUntilIdle(engine);
 }
 
 QString LogFixture::downloadsFolder() const

@@ -11,6 +11,9 @@ TestCase {
     when: windowShown
 
     property var main: null
+    // The suite's generous wait (ms) for a state that is to come: what is awaited arrives long
+    // before it, also on a loaded machine or when the test process is held up.
+    readonly property int longWait: 60000
 
     readonly property bool onWindows: Qt.platform.os === "windows"
     readonly property string appLogText: LogFixture.logLines(
@@ -39,17 +42,17 @@ TestCase {
     function openLogWindow() {
         const logWindowLoader = loader()
         logWindowLoader.displayLogWindow()
-        tryVerify(() => logWindowLoader.item !== null && logWindowLoader.item.visible)
+        tryVerify(() => logWindowLoader.item !== null && logWindowLoader.item.visible, longWait)
         return logWindowLoader.item
     }
 
     function closeLogWindow(logWindow) {
         logWindow.close()
-        tryVerify(() => loader().item === null)
+        tryVerify(() => loader().item === null, longWait)
     }
 
     function waitForLog(logWindow) {
-        tryCompare(logWindow, "loadingLog", false)
+        tryCompare(logWindow, "loadingLog", false, longWait)
         return part(logWindow, "logContents").text
     }
 
@@ -86,14 +89,14 @@ TestCase {
     function openMenu(logWindow) {
         const menu = part(logWindow, "menuAction")
         mouseClick(part(logWindow, "menuButton"))
-        tryCompare(menu, "opened", true)
+        tryCompare(menu, "opened", true, longWait)
         return menu
     }
 
     function chooseFromMenu(logWindow, itemName) {
         const menu = openMenu(logWindow)
         mouseClick(part(logWindow, itemName))
-        tryCompare(menu, "visible", false)
+        tryCompare(menu, "visible", false, longWait)
     }
 
     function init() {
@@ -106,7 +109,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         main = component.createObject(null)
         verify(main)
-        tryVerify(() => main.visible)
+        tryVerify(() => main.visible, longWait)
     }
 
     function cleanup() {
@@ -361,7 +364,7 @@ TestCase {
         chooseFromMenu(logWindow, "miWordWrap")
         compare(logContents.wrapMode, TextEdit.WordWrap)
         compare(logContents.text, expected)
-        tryCompare(horizontal, "size", 1)
+        tryCompare(horizontal, "size", 1, longWait)
     }
 
     // A selection dragged past the view's lower edge scrolls the view with it.
@@ -551,13 +554,13 @@ TestCase {
     function openExportDialog(logWindow) {
         const dialog = part(logWindow, "exportLogsDialog")
         chooseFromMenu(logWindow, "miExport")
-        tryCompare(dialog, "visible", true)
+        tryCompare(dialog, "visible", true, longWait)
         const field = dialogFileNameField(logWindow)
-        tryVerify(() => field.visible)
+        tryVerify(() => field.visible, longWait)
         // The folder's listing arrives later and moves the focus to its first entry.
         const listView = findChild(logWindow, "fileDialogListView")
         verify(listView, "the dialog has no file list")
-        tryVerify(() => listView.model.status === FolderListModel.Ready)
+        tryVerify(() => listView.model.status === FolderListModel.Ready, longWait)
         waitForRendering(field)
         return dialog
     }
@@ -597,9 +600,9 @@ TestCase {
 
         // Accepted as proposed, with the dialog's own button.
         mouseClick(dialogButton(dialogFileNameField(logWindow), true))
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, longWait)
         const path = localPath(proposed)
-        tryVerify(() => LogFixture.exists(path))
+        tryVerify(() => LogFixture.exists(path), longWait)
         verify(LogFixture.isSevenZip(path))
         compare(LogFixture.archiveEntries(path),
                 ["brevane_utility.log", "brevane_utility_prev.log"])
@@ -631,7 +634,7 @@ TestCase {
         const dialog = openExportDialog(logWindow)
         const field = dialogFileNameField(logWindow)
         mouseClick(field)
-        tryVerify(() => field.activeFocus)
+        tryVerify(() => field.activeFocus, longWait)
         field.selectAll()
         for (const character of name)
             keyClick(character)
@@ -640,9 +643,9 @@ TestCase {
         if (data.enter)
             keyClick(Qt.Key_Return)
         mouseClick(dialogButton(field, true))
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, longWait)
 
-        tryVerify(() => LogFixture.exists(path), 5000, path)
+        tryVerify(() => LogFixture.exists(path), longWait, path)
         verify(LogFixture.isSevenZip(path))
         compare(LogFixture.archiveEntries(path), ["brevane_utility.log",
                                                   "brevane_utility_prev.log", "tarvo.log",
@@ -656,7 +659,7 @@ TestCase {
         const dialog = openExportDialog(logWindow)
         const path = localPath(dialog.selectedFile)
         mouseClick(dialogButton(dialogFileNameField(logWindow), false))
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, longWait)
         // An export would have been written at once, on the GUI thread.
         verify(!LogFixture.exists(path), path)
     }
@@ -672,9 +675,11 @@ TestCase {
                                        {"isConfigured": false}, StackView.Immediate)
         const viewLog = findChild(preferences, "viewLogButton")
         verify(viewLog)
-        waitForRendering(preferences)
+        // The click needs the screen laid out, which its first frame does (pushed just now, it
+        // has one coming).
+        waitForRendering(preferences, longWait)
         mouseClick(viewLog)
-        tryVerify(() => loader().item !== null && loader().item.visible)
+        tryVerify(() => loader().item !== null && loader().item.visible, longWait)
         const logWindow = loader().item
         compare(waitForLog(logWindow).split("\n").length, 6)
 

@@ -141,15 +141,17 @@ TestCase {
         button.busy = true
         waitForRendering(button)
         const first = grabImage(button)
-        wait(250)
-        waitForRendering(button)
-        verify(!grabImage(button).equals(first), "the spinner stands still while busy")
+        // Until a frame shows the picture turned: not after a fixed time, at which a test held up
+        // meanwhile could find the turn just completed (one every second).
+        tryVerify(() => !grabImage(button).equals(first), longWait,
+                  "the spinner stands still while busy")
 
         button.busy = false
         compare(indicator.visible, false)
         compare(button.contentItem.visible, true)
         waitForRendering(button)
         const idle = grabImage(button)
+        // Nothing may move for a while; a test held up meanwhile only makes the while longer.
         wait(250)
         verify(grabImage(button).equals(idle))
     }

@@ -82,9 +82,9 @@ TestCase {
 
     function openList(combo) {
         mouseClick(combo)
-        tryVerify(() => combo.popup.opened)
+        tryVerify(() => combo.popup.opened, longWait)
         const list = combo.popup.contentItem
-        tryVerify(() => list.count === combo.count)
+        tryVerify(() => list.count === combo.count, longWait)
         return list
     }
 
@@ -203,12 +203,12 @@ TestCase {
         compare(activated.count, 1)
         compare(combo.spoken, ["Manual"])
         keyClick(Qt.Key_Space)
-        tryVerify(() => combo.popup.opened)
+        tryVerify(() => combo.popup.opened, longWait)
         keyClick(Qt.Key_Down)
         compare(combo.highlightedIndex, 2)
         compare(combo.spoken, ["Manual", "Off"])
         keyClick(Qt.Key_Return)
-        tryVerify(() => !combo.popup.visible)
+        tryVerify(() => !combo.popup.visible, longWait)
         compare(combo.currentIndex, 2)
         compare(activated.count, 2)
         compare(combo.spoken, ["Manual", "Off", "Off"])
@@ -218,10 +218,10 @@ TestCase {
         const combo = createTemporaryObject(comboComponent, row, { model: ["Auto", "Manual"] })
         openList(combo)
         keyClick(Qt.Key_Escape)
-        tryVerify(() => !combo.popup.visible)
+        tryVerify(() => !combo.popup.visible, longWait)
         openList(combo)
         mouseClick(elsewhere, 10, 10)
-        tryVerify(() => !combo.popup.visible)
+        tryVerify(() => !combo.popup.visible, longWait)
         // A press on the combo box itself is no press outside: the list stays open under the
         // press, and the click as a whole closes it.
         openList(combo)

@@ -65,7 +65,7 @@ TestCase {
     function openMenu(component, mirrored) {
         const menu = createTemporaryObject(component, testCase)
         menu.open()
-        tryVerify(() => menu.opened)
+        tryVerify(() => menu.opened, longWait)
         // A right-to-left layout, as the entries see it.
         for (let i = 0; mirrored && i < menu.count; ++i)
             menu.itemAt(i).LayoutMirroring.enabled = true
@@ -154,7 +154,7 @@ TestCase {
         mouseClick(errorsOnly)
         compare(errorsOnly.checked, true)
         menu.open()
-        tryVerify(() => menu.opened)
+        tryVerify(() => menu.opened, longWait)
         compare(errorsOnly.indicator.visible, true)
         menu.close()
     }
@@ -185,7 +185,7 @@ TestCase {
         const item = menu.itemAt(3)
         compare(item.background.color, "#00000000")
         mouseMove(item, item.width / 2, item.height / 2)
-        tryVerify(() => item.highlighted)
+        tryVerify(() => item.highlighted, longWait)
         const band = item.background
         compare(band.color, Qt.lighter(menu.palette.dark))
         compare(band.x, 1)

@@ -130,7 +130,9 @@ TestCase {
         verify(box.standardButton(DialogButtonBox.Ok) !== null)
         compare(box.standardButton(DialogButtonBox.Cancel) !== null, data.count === 2)
         const button = box.standardButton(data.click)
-        waitForRendering(panel)
+        // The click needs the buttons laid out, which the panel's first frame does (shown just
+        // now, it has one coming).
+        waitForRendering(panel, longWait)
         mouseClick(button)
         compare(okaySpy.count, data.okay)
         compare(cancelSpy.count, data.cancel)

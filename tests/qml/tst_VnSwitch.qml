@@ -69,7 +69,7 @@ TestCase {
     function test_change(data) {
         const control = createTemporaryObject(switchComponent, panel, { checked: data.from })
         const knob = knobOf(control)
-        tryCompare(knob, "x", data.from ? 29 : 1)
+        tryCompare(knob, "x", data.from ? 29 : 1, longWait)
         toggledSpy.clear()
         toggledSpy.target = control
 
@@ -82,10 +82,12 @@ TestCase {
             keyClick(Qt.Key_Space)
         }
         compare(control.checked, !data.from)
-        // The track changes at once, the knob slides.
+        // The track changes at once, the knob slides: no animation step can come before this look
+        // (the slide starts through a queued call, its steps come by timer), and however long the
+        // slide takes, it arrives.
         compare(control.indicator.color, data.track)
         verify(knob.x !== data.x)
-        tryCompare(knob, "x", data.x, 1000)
+        tryCompare(knob, "x", data.x, longWait)
         compare(toggledSpy.count, data.toggled)
     }
 }

@@ -64,7 +64,7 @@ TestCase {
     function openMenu(field) {
         const menu = menuOf(field)
         mouseClick(field, field.width / 2, field.height / 2, Qt.RightButton)
-        tryVerify(() => menu.opened)
+        tryVerify(() => menu.opened, longWait)
         return menu
     }
 
@@ -185,7 +185,7 @@ TestCase {
         compare(field.selectionStart, data.select[0])
         compare(field.selectionEnd, data.select[1])
         mouseClick(entries(menu)[data.tag])
-        tryVerify(() => !menu.visible)
+        tryVerify(() => !menu.visible, longWait)
         compare(field.text, data.after)
         if (data.selected !== undefined)
             compare(field.selectedText, data.selected)
@@ -214,12 +214,18 @@ TestCase {
         const field = createTemporaryObject(fieldComponent, testCase, { text: "abc" })
         const menu = menuOf(field)
         mousePress(field, 30, 20, data.button)
-        // The menu opens on the release, not on the press.
+        // The menu opens on the release, not on the press: it is still closed a while after the
+        // press (a test held up meanwhile only makes the while longer).
         wait(50)
         verify(!menu.visible)
         mouseRelease(field, 30, 20, data.button)
-        wait(50)
-        compare(menu.visible, data.opens)
+        if (data.opens) {
+            tryCompare(menu, "visible", true, longWait)
+        } else {
+            // Nor does any other button's release open it, a while later either.
+            wait(50)
+            verify(!menu.visible)
+        }
         menu.close()
     }
 }

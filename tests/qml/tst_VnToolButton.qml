@@ -92,28 +92,42 @@ TestCase {
         compare(tip.timeout, 5000)
         tip.delay = 300
         tip.timeout = 600
+        // The moments the tip shows and hides, taken as Qt changes it. Looked at only afterwards,
+        // a test held up in between would see the tip late (its time-out then seems short), or
+        // not at all (shown and hidden again while the test stood still).
+        let shown = -1
+        let hidden = -1
+        let textShown = ""
+        tip.visibleChanged.connect(() => {
+            if (tip.visible && shown < 0) {
+                shown = Date.now()
+                textShown = tip.text
+            } else if (!tip.visible && shown >= 0 && hidden < 0) {
+                hidden = Date.now()
+            }
+        })
         const started = Date.now()
         mouseMove(button, 16, 16)
         verify(button.hovered)
         verify(!tip.visible)
-        tryVerify(() => tip.visible, 5000)
-        const shown = Date.now()
+        tryVerify(() => hidden >= 0, longWait, "the tip did not show and hide again")
         verify(shown - started >= 250, "shown after " + (shown - started) + " ms")
-        compare(tip.text, "Preferences")
+        compare(textShown, "Preferences")
         compare(tip.font.pixelSize, 13)
-        tryVerify(() => !tip.visible, 5000)
         verify(button.hovered, "the pointer stays")
-        verify(Date.now() - shown >= 550, "hidden after " + (Date.now() - shown) + " ms")
+        verify(hidden - shown >= 550, "hidden after " + (hidden - shown) + " ms")
     }
 
     function test_toolTipHidesWhenPointerLeaves() {
         const button = createTemporaryObject(buttonComponent, testCase)
         const tip = toolTipOf(button)
         tip.delay = 0
+        // No time-out: only the pointer's leaving may hide it, however long the test takes.
+        tip.timeout = -1
         mouseMove(button, 16, 16)
-        tryVerify(() => tip.visible)
+        tryVerify(() => tip.visible, longWait)
         mouseMove(elsewhere, 20, 20)
-        tryVerify(() => !tip.visible)
+        tryVerify(() => !tip.visible, longWait)
     }
 
     // Without a delay a tool tip with text would show at once: an empty one stays hidden.
@@ -126,7 +140,7 @@ TestCase {
         verify(!tip.visible)
         compare(button.Accessible.name, "")
         button.tooltipText = "Preferences"
-        tryVerify(() => tip.visible)
+        tryVerify(() => tip.visible, longWait)
     }
 
     // Tab gives the button focus; a click leaves it where it was and still clicks.

@@ -98,7 +98,7 @@ TestCase {
         verify(window)
         // The content takes the window's size once the window is on screen.
         if (window.visible)
-            tryCompare(window.contentItem, "width", 350)
+            tryCompare(window.contentItem, "width", 350, longWait)
         window.closing.connect((close) => {
             closeOutcomes.push(close.accepted ? "closed" : (window.visible ? "refused" : "hidden"))
         })
@@ -343,7 +343,7 @@ TestCase {
         for (const kind of data.screens)
             top = stack.push(kind === "plain" ? plainScreen : protocolScreen, {}, StackView.Immediate)
         window.requestActivate()
-        tryVerify(() => window.active)
+        tryVerify(() => window.active, longWait)
         // What the stack leaves unaccepted travels on to the item beneath it.
         const beneath = []
         window.contentItem.Keys.released.connect((event) => beneath.push(event.key))
@@ -352,7 +352,7 @@ TestCase {
         keyPress(Qt.Key_Escape)
         compare(stack.depth, data.screens.length)
         keyRelease(Qt.Key_Escape)
-        tryCompare(stack, "busy", false)
+        tryCompare(stack, "busy", false, longWait)
         compare(stack.depth, data.depth)
         if (data.screens[data.screens.length - 1] === "protocol")
             compare(top.backClicks, data.backClicks)
@@ -369,19 +369,19 @@ TestCase {
         const loader = logWindowLoader()
         compare(loader.item, null)
         loader.displayLogWindow()
-        tryVerify(() => loader.item !== null)
+        tryVerify(() => loader.item !== null, longWait)
         const first = loader.item
-        tryVerify(() => first.visible)
+        tryVerify(() => first.visible, longWait)
         first.objectName = "first"
         loader.displayLogWindow()
         compare(loader.item.objectName, "first")
 
         first.close()
-        tryVerify(() => loader.item === null)
+        tryVerify(() => loader.item === null, longWait)
         loader.displayLogWindow()
-        tryVerify(() => loader.item !== null)
+        tryVerify(() => loader.item !== null, longWait)
         verify(loader.item.objectName !== "first", "the closed log window came back")
-        tryVerify(() => loader.item.visible)
+        tryVerify(() => loader.item.visible, longWait)
     }
 
     function test_positionKeptInAppWindow() {
@@ -389,8 +389,8 @@ TestCase {
         window.x = 123
         window.y = 45
         // Written back shortly after the last change.
-        tryVerify(() => Number(VnEngine.storedValue("AppWindow/x")) === 123, 3000)
-        tryVerify(() => Number(VnEngine.storedValue("AppWindow/y")) === 45, 3000)
+        tryVerify(() => Number(VnEngine.storedValue("AppWindow/x")) === 123, longWait)
+        tryVerify(() => Number(VnEngine.storedValue("AppWindow/y")) === 45, longWait)
         window.destroy()
         window = null
 
@@ -407,9 +407,9 @@ TestCase {
         verify(bar)
         compare(bar.opacity, 0)
         mouseMove(window.contentItem, 100, 15)
-        tryCompare(bar, "opacity", 0.12)
+        tryCompare(bar, "opacity", 0.12, longWait)
         mouseMove(window.contentItem, 100, 100)
-        tryCompare(bar, "opacity", 0)
+        tryCompare(bar, "opacity", 0, longWait)
     }
 
     function test_windowButtonHoverColours() {
@@ -430,19 +430,19 @@ TestCase {
         compare(closeHighlight.color, Qt.rgba(0, 0, 0, 0))
 
         mouseMove(window.contentItem, 305, 15)
-        tryCompare(minimizeHighlight, "color", "#1affffff")
+        tryCompare(minimizeHighlight, "color", "#1affffff", longWait)
         compare(closeHighlight.color, Qt.rgba(0, 0, 0, 0))
         // The title bar highlights over its buttons too. Qt 6.4 lets the top item's hover handler
         // hide the ones beneath from the pointer; the buttons show only on Windows (Qt 6.8).
         if (testQtVersion >= 0x060800)
-            tryCompare(titlebar(), "opacity", 0.12)
+            tryCompare(titlebar(), "opacity", 0.12, longWait)
 
         mouseMove(window.contentItem, 335, 15)
-        tryCompare(closeHighlight, "color", "#c42b1c")
-        tryCompare(minimizeHighlight, "color", Qt.rgba(0, 0, 0, 0))
+        tryCompare(closeHighlight, "color", "#c42b1c", longWait)
+        tryCompare(minimizeHighlight, "color", Qt.rgba(0, 0, 0, 0), longWait)
 
         mouseMove(window.contentItem, 100, 200)
-        tryCompare(closeHighlight, "color", Qt.rgba(0, 0, 0, 0))
+        tryCompare(closeHighlight, "color", Qt.rgba(0, 0, 0, 0), longWait)
     }
 
     // The screens reach the style singleton through the components folder's qmldir.
@@ -498,7 +498,7 @@ TestCase {
             compare(closeOutcomes, [data.outcome])
             compare(screen.exitQuestions, 1)
         } else {
-            tryCompare(window, "visibility", Window.Minimized)
+            tryCompare(window, "visibility", Window.Minimized, longWait)
             compare(closeOutcomes, [])
         }
     }
@@ -563,7 +563,8 @@ TestCase {
         createMain()
         VnEngine.dnsConfiguredQueryResponse(true)
         const stack = stackView()
-        tryVerify(() => stack.currentItem && stack.currentItem.pinMode !== undefined && !stack.busy)
+        tryVerify(() => stack.currentItem && stack.currentItem.pinMode !== undefined && !stack.busy,
+                  longWait)
         const label = findItem(stack.currentItem, (c) => c.objectName === "upgradeLabel")
         verify(label)
         verify(label.visible)

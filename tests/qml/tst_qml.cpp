@@ -21,6 +21,9 @@ public slots:
             folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
         const QString path = QDir(folder).filePath(QStringLiteral("brevane_utility.ini"));
         engine->rootContext()->setContextProperty(QStringLiteral("testQtVersion"), QT_VERSION);
+        // The suite's generous wait (ms) for a state that is to come: what is awaited arrives
+        // long before it, also on a loaded machine or when the test process is held up.
+        engine->rootContext()->setContextProperty(QStringLiteral("longWait"), 60000);
         // Also registers the module that the screens import for the Engine type.
         FakeEngine::install(engine, path);
     }

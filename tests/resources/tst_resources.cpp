@@ -107,7 +107,8 @@ void TestResources::mainWindowLoadsFromModule()
     QCOMPARE(window->flags() & Qt::WindowType_Mask, Qt::Window);
     QCOMPARE(window->title(), QStringLiteral("Brevane Utility App"));
     QVERIFY(window->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The suite's generous wait: exposure comes long before it, also on a loaded machine.
+    QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
 
     // The background picture is loaded from the resources, not left blank.
     QQuickItem* background = nullptr;

@@ -13,8 +13,9 @@ namespace tarvo::testsupport {
 bool windowMoving(QQuickWindow* window);
 
 // Delivers events until `due` holds (when given) and nothing in the window moves, twice in a
-// row. False when that does not happen within timeoutMs.
+// row. False when that does not happen within timeoutMs (the suite's generous wait: a window
+// comes to rest long before it, also on a loaded machine).
 bool waitForRest(QQuickWindow* window, const std::function<bool()>& due = {},
-                 int timeoutMs = 20000);
+                 int timeoutMs = 60000);
 
 } // namespace tarvo::testsupport

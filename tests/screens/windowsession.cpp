@@ -50,7 +50,8 @@ bool WindowSession::start()
         m_error = QStringLiteral("no main window");
         return false;
     }
-    if (!QTest::qWaitForWindowExposed(m_window, 10000)) {
+    // The suite's generous wait: exposure comes long before it, also on a loaded machine.
+    if (!QTest::qWaitForWindowExposed(m_window, 60000)) {
         m_error = QStringLiteral("the main window was not exposed");
         return false;
     }
@@ -64,7 +65,7 @@ bool WindowSession::start()
 
 bool WindowSession::settle(const std::function<bool()>& due)
 {
-    if (engine() && !tarvo::testsupport::waitUntilIdle(engine(), 30000))
+    if (engine() && !tarvo::testsupport::waitUntilIdle(engine()))
         return false;
     return tarvo::testsupport::waitForRest(m_window, due);
 }

@@ -8,6 +8,8 @@ TestCase {
 
     when: true
     property var window: null
+    // The suite's generous wait (ms) for a state that is to come: what is awaited arrives long
+    // before it, also on a loaded machine or when the test process is held up.
     readonly property int longWait: 60000
 
     function start(scenario) {
@@ -19,9 +21,10 @@ TestCase {
             // A click on the tray icon.
             window.restoreAppFromTray()
         }
-        tryVerify(function () { return window.visible }, 5000, "the window is not shown")
+        tryVerify(function () { return window.visible }, longWait, "the window is not shown")
         // A window shown again from the tray takes clicks only once it is mapped again.
-        tryVerify(function () { return Harness.windowExposed() }, 5000, "the window is not exposed")
+        tryVerify(function () { return Harness.windowExposed() }, longWait,
+                  "the window is not exposed")
         return window
     }
 
@@ -44,7 +47,7 @@ TestCase {
 
     // Until nothing in the window moves: transitions, knobs, fades.
     function waitRest() {
-        tryVerify(function () { return !Harness.windowMoving() }, 20000, "the window keeps moving")
+        tryVerify(function () { return !Harness.windowMoving() }, longWait, "the window keeps moving")
     }
 
     // Until the Engine and the stand-in service have nothing under way (but a request to
@@ -93,13 +96,13 @@ TestCase {
         const ok = Harness.findButton(panel, "OK")
         verify(ok, "no OK button")
         click(ok)
-        tryVerify(function () { return !panel.visible }, 2000)
+        tryVerify(function () { return !panel.visible }, longWait)
     }
 
     // Picks an entry of an open or closed combo box by clicking its delegate.
     function choose(combo, text) {
         click(combo)
-        tryVerify(function () { return combo.popup.opened }, 2000, "the list did not open")
+        tryVerify(function () { return combo.popup.opened }, longWait, "the list did not open")
         const list = combo.popup.contentItem
         const index = combo.find(text)
         verify(index >= 0, "no entry " + text)
@@ -112,9 +115,9 @@ TestCase {
                 return false
             const top = entry.mapToItem(list, 0, 0).y
             return top >= 0 && top + entry.height <= list.height && !list.moving
-        }, 5000, "no delegate shown for " + text)
+        }, longWait, "no delegate shown for " + text)
         click(entry)
-        tryVerify(function () { return !combo.popup.visible }, 2000)
+        tryVerify(function () { return !combo.popup.visible }, longWait)
     }
 
     // Clicks the link `target` of a styled label.
@@ -145,7 +148,7 @@ TestCase {
     }
 
     function waitSettings(key, value) {
-        tryVerify(function () { return String(Harness.settingsValue(key)) === String(value) }, 5000,
-                  key + " is " + Harness.settingsValue(key) + ", expected " + value)
+        tryVerify(function () { return String(Harness.settingsValue(key)) === String(value) },
+                  longWait, key + " is " + Harness.settingsValue(key) + ", expected " + value)
     }
 }

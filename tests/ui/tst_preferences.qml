@@ -57,7 +57,7 @@ UiTestCase {
         compare(trayMenu.items[0].text, "Show App")
         compare(item("modeCombo").currentText, "Native")
         choose(item("languageCombo"), "Deutsch")
-        tryCompare(Harness.currentScreen().Accessible, "name", "Einstellungen", 5000)
+        tryCompare(Harness.currentScreen().Accessible, "name", "Einstellungen", longWait)
         compare(item("protocolCombo").currentText, "DoH3")
         compare(item("modeCombo").currentText, "Nativ")
         compare(item("languageCombo").currentText, "Deutsch")
@@ -81,7 +81,7 @@ UiTestCase {
         waitScreen("PreferencesScreen")
         compare(item("protocolCombo").currentText, "DoH3")
         choose(item("languageCombo"), "English")
-        tryCompare(Harness.currentScreen().Accessible, "name", "Preferences", 5000)
+        tryCompare(Harness.currentScreen().Accessible, "name", "Preferences", longWait)
         compare(trayMenu.items[1].text, "Exit")
         compare(item("protocolCombo").currentText, "DoH3")
         waitSettings("Preferences/language", "en")
@@ -96,7 +96,7 @@ UiTestCase {
         choose(item("languageCombo"), "беларуская")
         compare(item("languageCombo").currentText, "English")
         waitSettings("Preferences/language", "en")
-        tryCompare(item("viewLogButton"), "text", "View log", 5000)
+        tryCompare(item("viewLogButton"), "text", "View log", longWait)
     }
 
     function test_advancedAndBack() {

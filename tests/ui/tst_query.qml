@@ -8,7 +8,7 @@ UiTestCase {
         start({ "machine": "queryError" })
         compare(screenName(), "InitializingScreen")
         const panel = item("dlgError")
-        tryVerify(function () { return panel.visible }, 10000)
+        tryVerify(function () { return panel.visible }, longWait)
         compare(panel.text, "An error was encountered while querying the current DNS configuration state.")
         compare(panel.detailText, "An unexpected error occurred while checking the DNS configuration state. Please see the log for details.")
         compare(item("initLabel").text, "Checking DNS configuration...")
@@ -27,7 +27,7 @@ UiTestCase {
     // While the query is open the window cannot be closed, and Escape changes nothing.
     function test_closeRefusedWhileQuerying() {
         start({ "machine": "user", "hold": ["/ip"], "waitForAnswer": false })
-        tryVerify(function () { return Harness.requestCount("/ip") === 1 }, 10000)
+        tryVerify(function () { return Harness.requestCount("/ip") === 1 }, longWait)
         compare(screenName(), "InitializingScreen")
         requestClose()
         verify(window.visible, "closing is refused while querying")

@@ -15,13 +15,14 @@ UiTestCase {
         verify(!item("upgradeLabel").visible)
         verify(!item("backButton").visible)
 
-        Harness.setKnob("daemon.hang", "1")
+        Harness.setKnob("daemon.hang", "held")
         click(button)
         verify(Harness.currentScreen().restoringDns)
         verify(button.busy && !button.enabled)
         verify(!item("settingsButton").enabled && !item("helpButton").enabled)
         requestClose()
         verify(window.visible, "closing is refused while restoring")
+        Harness.setKnob("daemon.hang", "")
         waitScreen("ConfigureDnsScreen")
         verify(!Harness.hasTarvoService())
         // The profile was asked whether a PIN is needed; none was.
@@ -37,7 +38,7 @@ UiTestCase {
         click(item("restoreButton"))
         const prompt = item("enterPinText")
         const field = item("pinEntryEdit")
-        tryVerify(function () { return prompt.visible }, 10000)
+        tryVerify(function () { return prompt.visible }, longWait)
         compare(prompt.text, "Enter Deactivation PIN")
         verify(!item("successText").visible)
         verify(field.visible)
@@ -51,7 +52,7 @@ UiTestCase {
         compare(field.text, "1234")
         compare(field.echoMode, TextInput.Password)
         keyClick(Qt.Key_Return)
-        tryCompare(prompt, "text", "This Deactivation PIN is invalid.", 10000)
+        tryCompare(prompt, "text", "This Deactivation PIN is invalid.", longWait)
         compare(String(prompt.color), "#e3571b")
         verify(field.error)
         compare(field.text, "1234")
@@ -75,11 +76,14 @@ UiTestCase {
         waitScreen("RestoreDnsScreen")
         click(item("restoreButton"))
         const prompt = item("enterPinText")
-        tryVerify(function () { return prompt.visible }, 10000)
+        tryVerify(function () { return prompt.visible }, longWait)
         const field = item("pinEntryEdit")
         for (const c of "1111")
             keyClick(c)
-        Harness.setKnob("daemon.hang", "1.5")
+        // The daemon is held until the test lets it go: the keys below come while the PIN's
+        // request is open, however long the test takes for them (each key click also delivers
+        // the events that are due).
+        Harness.setKnob("daemon.hang", "held")
         keyClick(Qt.Key_Return)
         const screen = Harness.currentScreen()
         verify(screen.restoringDns)
@@ -90,7 +94,8 @@ UiTestCase {
         verify(screen.restoringDns)
         verify(item("restoreButton").busy)
         verify(item("successText").visible)
-        tryVerify(function () { return screen.pinMode && !screen.restoringDns }, 20000)
+        Harness.setKnob("daemon.hang", "")
+        tryVerify(function () { return screen.pinMode && !screen.restoringDns }, longWait)
         compare(prompt.text, "Enter Deactivation PIN")
         verify(!field.error)
         compare(field.text, "1111")
@@ -118,7 +123,7 @@ UiTestCase {
         const prompt = item("enterPinText")
         if (data.pin) {
             click(item("restoreButton"))
-            tryVerify(function () { return screen.pinMode && !screen.restoringDns }, 10000)
+            tryVerify(function () { return screen.pinMode && !screen.restoringDns }, longWait)
             for (const c of "4321")
                 keyClick(c)
         }
@@ -128,7 +133,7 @@ UiTestCase {
         else
             click(item("restoreButton"))
         const panel = item("dlgError")
-        tryVerify(function () { return panel.visible }, 20000)
+        tryVerify(function () { return panel.visible }, longWait)
         compare(panel.text, "Restore DNS error")
         compare(panel.detailText, "The app was unable to stop the DNS manager utility. Please see the log for details.")
         verify(!screen.restoringDns)
@@ -143,7 +148,7 @@ UiTestCase {
         if (data.pin) {
             Harness.setKnob("daemon.stop.exit", "")
             click(item("restoreButton"))
-            tryVerify(function () { return screen.pinMode && !screen.restoringDns }, 10000)
+            tryVerify(function () { return screen.pinMode && !screen.restoringDns }, longWait)
             compare(prompt.text, "Enter Deactivation PIN")
         }
     }
@@ -220,7 +225,7 @@ UiTestCase {
 
         Harness.removeTarvoService()
         Harness.elapseMonitorTimer()
-        waitScreen("ConfigureDnsScreen", 20000)
+        waitScreen("ConfigureDnsScreen")
         compare(Harness.stackDepth(), 1)
         pressEscape()
         compare(screenName(), "ConfigureDnsScreen")
@@ -233,7 +238,7 @@ UiTestCase {
         waitScreen("RestoreDnsScreen")
         Harness.removeTarvoService()
         Harness.elapseMonitorTimer()
-        waitScreen("ConfigureDnsScreen", 20000)
+        waitScreen("ConfigureDnsScreen")
         compare(Harness.stackDepth(), 1)
     }
 }

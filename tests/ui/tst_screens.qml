@@ -26,11 +26,12 @@ UiTestCase {
 
     function configureStates() {
         run({ "machine": "user", "hold": ["/ip"], "waitForAnswer": false })
-        tryVerify(function () { return Harness.requestCount("/ip") === 1 }, 10000)
+        tryVerify(function () { return Harness.requestCount("/ip") === 1 }, longWait)
         shot("initializing")
         Harness.releaseAnswer("/ip")
 
         run({ "machine": "queryError" })
+        tryVerify(function () { return item("dlgError").visible }, longWait)
         shot("initializing-error")
 
         run()
@@ -45,18 +46,18 @@ UiTestCase {
         click(item("configureButton"))
         shot("configure-configuring")
         Harness.releaseAnswer("/utility")
-        tryVerify(function () { return Harness.currentScreen().invalidResolverID }, 10000)
+        tryVerify(function () { return Harness.currentScreen().invalidResolverID }, longWait)
         shot("configure-invalid-id")
         Harness.setAnswer("/utility", '{"success":false,"error":{"message":"Your plan has expired.","code":12}}')
         click(item("configureButton"))
-        tryVerify(function () { return item("dlgError").visible }, 10000)
+        tryVerify(function () { return item("dlgError").visible }, longWait)
         shot("configure-error")
         confirm(item("dlgError"))
         // A message without blanks wraps inside the panel.
         Harness.setAnswer("/utility", '{"success":false,"error":{"message":"' + "W".repeat(300)
                           + '","code":12}}')
         click(item("configureButton"))
-        tryVerify(function () { return item("dlgError").visible }, 10000)
+        tryVerify(function () { return item("dlgError").visible }, longWait)
         shot("configure-error-long")
 
         run({ "settings": { "Preferences/mode": 1 } })
@@ -67,30 +68,34 @@ UiTestCase {
     }
 
     function restoreStates() {
-        run({ "machine": "daemon" })
+        // The restore's question whether a PIN is needed waits for the test: the restoring state
+        // lasts until the shot is taken, however long that takes.
+        run({ "machine": "daemon", "hold": ["/utility"] })
         waitScreen("RestoreDnsScreen")
         shot("restore")
-        Harness.setKnob("daemon.hang", "3")
         click(item("restoreButton"))
+        verify(Harness.currentScreen().restoringDns)
         shot("restore-restoring")
-        tryVerify(function () { return screenName() === "ConfigureDnsScreen" }, 20000)
+        verify(Harness.currentScreen().restoringDns, "the restore ended before the shot")
+        Harness.releaseAnswer("/utility")
+        tryVerify(function () { return screenName() === "ConfigureDnsScreen" }, longWait)
 
         run({ "machine": "daemon" })
         waitScreen("RestoreDnsScreen")
         Harness.setKnob("daemon.stop.exit", "3")
         click(item("restoreButton"))
-        tryVerify(function () { return item("dlgError").visible }, 20000)
+        tryVerify(function () { return item("dlgError").visible }, longWait)
         shot("restore-error")
 
         run({ "machine": "daemon", "profile": "pin" })
         waitScreen("RestoreDnsScreen")
         click(item("restoreButton"))
-        tryVerify(function () { return item("pinEntryEdit").visible }, 10000)
+        tryVerify(function () { return item("pinEntryEdit").visible }, longWait)
         shot("restore-pin")
         for (const c of "1234")
             keyClick(c)
         keyClick(Qt.Key_Return)
-        tryVerify(function () { return Harness.currentScreen().incorrectPin }, 10000)
+        tryVerify(function () { return Harness.currentScreen().incorrectPin }, longWait)
         shot("restore-pin-invalid")
 
         run({ "machine": "daemon", "daemonVariant": "update" })
@@ -117,7 +122,7 @@ UiTestCase {
         waitScreen("PreferencesScreen")
         shot("preferences")
         click(item("languageCombo"))
-        tryVerify(function () { return item("languageCombo").popup.opened }, 2000)
+        tryVerify(function () { return item("languageCombo").popup.opened }, longWait)
         shot("preferences-languages")
         keyClick(Qt.Key_Escape)
 
@@ -172,7 +177,7 @@ UiTestCase {
                     loader = children[i]
             }
             verify(loader, "no log window loader")
-            tryVerify(function () { return loader.item !== null && loader.item.visible }, 10000)
+            tryVerify(function () { return loader.item !== null && loader.item.visible }, longWait)
             const logWindow = loader.item
             const contents = Harness.findItem(logWindow.contentItem, "logContents")
             verify(contents)

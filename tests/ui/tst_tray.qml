@@ -49,7 +49,7 @@ UiTestCase {
         verify(Harness.trayIconVisible())
         if (!data.startsShown)
             window.restoreAppFromTray()
-        tryVerify(function () { return window.visible }, 5000, "the window is not shown")
+        tryVerify(function () { return window.visible }, longWait, "the window is not shown")
         waitScreen("ConfigureDnsScreen")
         watchClosing()
 

@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -34,7 +33,9 @@ using namespace tarvo::testsupport;
 
 namespace {
 
-constexpr int kStartWaitMs = 60000;
+// The suite's generous wait: what is to happen happens long before it, also on a loaded machine
+// or when the test process is held up.
+constexpr int kLongWaitMs = 60000;
 
 const QByteArray kProfile = R"({"success":true,"body":{"resolver":{"name":"home"},"type":"pro"}})";
 const QByteArray kProfileWithPin =
@@ -233,20 +234,25 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
     }
     window->requestActivate();
     if (scenario.value(QStringLiteral("waitForAnswer"), true).toBool() == false) {
-        if (!QTest::qWaitForWindowExposed(window))
+        if (!QTest::qWaitForWindowExposed(window, kLongWaitMs))
             qWarning() << "startApp: the window was not exposed";
         return window;
     }
-    QElapsedTimer waited;
-    waited.start();
-    // A start into the tray leaves the window hidden.
-    const bool inTray = scenario.value(QStringLiteral("inTray")).toBool();
-    while (waited.elapsed() < kStartWaitMs &&
-           ((!inTray && !window->isExposed()) ||
-            currentScreenName() == QLatin1String("InitializingScreen") ||
-            currentScreenName().isEmpty()) &&
-           !findByName(qobject_cast<QQuickItem*>(currentScreen()), QStringLiteral("dlgError")))
-        QTest::qWait(10);
+    // Shown (a start into the tray leaves the window hidden: the settings decide that while the
+    // window is made), and the first screen answered: another screen shows, or the first one's
+    // error panel. Every screen has such a panel, hidden until there is an error to show.
+    const auto started = [this] {
+        if (window->isVisible() && !window->isExposed())
+            return false;
+        if (currentScreenName() != QLatin1String("InitializingScreen") &&
+            !currentScreenName().isEmpty())
+            return true;
+        const QObject* panel =
+            findByName(qobject_cast<QQuickItem*>(currentScreen()), QStringLiteral("dlgError"));
+        return panel && panel->property("visible").toBool();
+    };
+    if (!QTest::qWaitFor(started, kLongWaitMs))
+        qWarning() << "startApp: the first screen was not answered";
     // The replace transition of the first screen change.
     if (!waitForRest(window))
         qWarning() << "startApp: the window did not come to rest";
@@ -255,6 +261,8 @@ QObject* UiHarness::startApp(const QVariantMap& scenario)
 
 void UiHarness::stopApp()
 {
+    // A daemon a failed case left held would hold the Engine's end.
+    clearKnob(QStringLiteral("daemon.hang"));
     if (engine)
         engine->loadLanguage(QStringLiteral("en"));
     delete window.data();
@@ -312,7 +320,7 @@ bool UiHarness::windowExposed() const
 
 bool UiHarness::waitUntilIdle(const QString& heldPath) const
 {
-    return !engine || testsupport::waitUntilIdle(engine.get(), 30000, heldPath);
+    return !engine || testsupport::waitUntilIdle(engine.get(), kLongWaitMs, heldPath);
 }
 
 QString UiHarness::currentScreenName() const

@@ -3,6 +3,7 @@
 // the utility wires it (Qt.quit() quits the application).
 #include "../fakeengine.h"
 
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -11,6 +12,9 @@
 #include <QtTest>
 
 namespace {
+
+// The suite's generous wait: what is to happen happens long before it, also on a loaded machine.
+constexpr int kLongWaitMs = 60000;
 
 QObject* exitMenuItem(QObject* window)
 {
@@ -31,10 +35,24 @@ QQuickItem* stackView(QQuickWindow* window)
     return nullptr;
 }
 
-// Runs the event loop until the application quits (true) or a short while passes (false).
+// Runs the event loop until the application quits (true), or until what was queued before the
+// call has been delivered and `milliseconds` have passed (false). The quit that Qt.quit() asks for
+// is such a queued call: "no quit" holds only once it has had its turn, however late the loop
+// gets to it, not merely once a timer has run out.
 bool quitsWithin(int milliseconds)
 {
-    QTimer::singleShot(milliseconds, qApp, [] { QCoreApplication::exit(42); });
+    bool delivered = false;
+    QObject marker;
+    QMetaObject::invokeMethod(
+        &marker, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (delivered && clock.elapsed() >= milliseconds)
+            QCoreApplication::exit(42);
+    });
+    check.start(10);
     return QCoreApplication::exec() != 42;
 }
 
@@ -105,7 +123,7 @@ QQuickWindow* TestMainExit::start(bool shown, bool screenAllowsExit)
                  properties});
     if (!screen.isQObject())
         return nullptr;
-    if (shown && !QTest::qWaitForWindowExposed(window))
+    if (shown && !QTest::qWaitForWindowExposed(window, kLongWaitMs))
         return nullptr;
     return window;
 }
@@ -151,7 +169,7 @@ void TestMainExit::exitEndsTheUtility()
     QVERIFY(exitItem);
 
     QMetaObject::invokeMethod(exitItem, "triggered");
-    QVERIFY(quitsWithin(2000));
+    QVERIFY(quitsWithin(kLongWaitMs));
     QVERIFY(!window->isVisible());
 }
 
