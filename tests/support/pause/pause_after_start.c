@@ -13,16 +13,15 @@ static __thread int depth;
 
 static void pause_after_start(void)
 {
-    const char *text = getenv("BREVANE_PAUSE_AFTER_START_MS");
+    const char* text = getenv("BREVANE_PAUSE_AFTER_START_MS");
     const long ms = text && *text ? strtol(text, NULL, 10) : 300;
     struct timespec left = {ms / 1000, (ms % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) { }
 }
 
-static void *real(const char *name)
+static void* real(const char* name)
 {
-    void *function = dlvsym(RTLD_NEXT, name, "Qt_6");
+    void* function = dlvsym(RTLD_NEXT, name, "Qt_6");
     if (!function)
         abort();
     return function;
@@ -30,16 +29,16 @@ static void *real(const char *name)
 
 /* Nested starts (one overload calling another through the dynamic linker) pause once. */
 #define BEFORE ++depth
-#define AFTER                                                                                    \
-    if (--depth == 0)                                                                            \
+#define AFTER                                                                                      \
+    if (--depth == 0)                                                                              \
     pause_after_start()
 
 /* QProcess::start(QIODevice::OpenMode) */
-void _ZN8QProcess5startE6QFlagsIN13QIODeviceBase12OpenModeFlagEE(void *self, int mode)
+void _ZN8QProcess5startE6QFlagsIN13QIODeviceBase12OpenModeFlagEE(void* self, int mode)
 {
-    static void (*start)(void *, int);
+    static void (*start)(void*, int);
     if (!start)
-        *(void **)&start = real(__func__);
+        *(void**)&start = real(__func__);
     BEFORE;
     start(self, mode);
     AFTER;
@@ -47,11 +46,11 @@ void _ZN8QProcess5startE6QFlagsIN13QIODeviceBase12OpenModeFlagEE(void *self, int
 
 /* QProcess::start(const QString &, const QStringList &, QIODevice::OpenMode) */
 void _ZN8QProcess5startERK7QStringRK5QListIS0_E6QFlagsIN13QIODeviceBase12OpenModeFlagEE(
-    void *self, const void *program, const void *arguments, int mode)
+    void* self, const void* program, const void* arguments, int mode)
 {
-    static void (*start)(void *, const void *, const void *, int);
+    static void (*start)(void*, const void*, const void*, int);
     if (!start)
-        *(void **)&start = real(__func__);
+        *(void**)&start = real(__func__);
     BEFORE;
     start(self, program, arguments, mode);
     AFTER;
@@ -59,11 +58,11 @@ void _ZN8QProcess5startERK7QStringRK5QListIS0_E6QFlagsIN13QIODeviceBase12OpenMod
 
 /* QProcess::startCommand(const QString &, QIODevice::OpenMode) */
 void _ZN8QProcess12startCommandERK7QString6QFlagsIN13QIODeviceBase12OpenModeFlagEE(
-    void *self, const void *command, int mode)
+    void* self, const void* command, int mode)
 {
-    static void (*start)(void *, const void *, int);
+    static void (*start)(void*, const void*, int);
     if (!start)
-        *(void **)&start = real(__func__);
+        *(void**)&start = real(__func__);
     BEFORE;
     start(self, command, mode);
     AFTER;
