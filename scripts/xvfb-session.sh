@@ -28,7 +28,9 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -ac +extension GLX +extens
     3>"$fifo_dir/display" >"$fifo_dir/xvfb.log" 2>&1 &
 xvfb=$!
 display=""
-read -r -t 20 display <"$fifo_dir/display" || true
+# Xvfb writes the display once it listens; should it fail, the pipe closes at once. The limit
+# only stops a hung start, and a busy machine may be slow to start it.
+read -r -t 60 display <"$fifo_dir/display" || true
 if [ -z "$display" ]; then
     echo "xvfb-session: Xvfb did not start" >&2
     cat "$fifo_dir/xvfb.log" >&2
