@@ -320,6 +320,14 @@ start_demo() {
     script=$!
     started+=("$script")
 }
+# Waits for the demo started last to come up, and notes its utility and service in $utility and
+# $service, to be ended with the test.
+demo_comes_up() {
+    within 60 demo_up || return 1
+    utility=$(noted utility)
+    service=$(noted service)
+    started+=("$utility" "$service")
+}
 # Kills the script with SIGKILL, as a user might. What it ran for a moment (the sleep of a wait)
 # holds the lock too until it ends; only the demo's own processes ($1...) are to outlive it.
 kill_script() {
@@ -367,10 +375,7 @@ second_start() {
 
 name="demo started"
 start_demo
-if within 60 demo_up; then
-    utility=$(noted utility)
-    service=$(noted service)
-    started+=("$utility" "$service")
+if demo_comes_up; then
     # The build the script asked for defaults to the folders it hands the demo.
     for expected in "-DBREVANE_DEFAULT_STANDIN_ROOT=$demo/machine" \
         "-DBREVANE_DEFAULT_DATA_HOME=$demo/home"; do
@@ -427,10 +432,7 @@ if within 60 demo_up; then
     # record; the utility stays, holding the lock, and is known by its executable.
     name="script ended"
     start_demo
-    if within 60 demo_up; then
-        utility=$(noted utility)
-        service=$(noted service)
-        started+=("$utility" "$service")
+    if demo_comes_up; then
         kill -TERM "$script"
         wait "$script" 2>/dev/null
         [ ! -e "$demo/demo.running" ] || fail "the record was left: $(record_now)"
